@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; GUI tests run on a virtual display.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/deps.sh"
+build="${TOVAN_BUILD_DIR:-$root/build}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" -j "$(nproc)"
+jobs="$(nproc)"
+[ "$jobs" -gt 8 ] && jobs=8
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$jobs"
