@@ -44,7 +44,10 @@ Tovan470AudioProcessor::Tovan470AudioProcessor()
     addParameter (masterPresetModified = makeBool ("masterPresetModified", "Is Preset Modified", false));
     isPresetB = makeBool ("isPresetB", "Is Preset B Selected", false);
 
-    // TODO band table, folders, slots, oversampler
+    initBandTable();
+    initPluginFolders();
+    initComparisonSlots();
+    resetOversampling();
 }
 
 Tovan470AudioProcessor::~Tovan470AudioProcessor()
@@ -102,6 +105,7 @@ void Tovan470AudioProcessor::processOversampled (const juce::dsp::ProcessContext
 
 void Tovan470AudioProcessor::updateParameters() {}
 void Tovan470AudioProcessor::updateEqFilters (float) {}
+void Tovan470AudioProcessor::initBandTable() {}
 
 //==============================================================================
 // Oversampling and latency
@@ -118,6 +122,7 @@ juce::XmlElement Tovan470AudioProcessor::getStateAsXml() { return juce::XmlEleme
 void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement*) {}
 void Tovan470AudioProcessor::getStateInformation (juce::MemoryBlock&) {}
 void Tovan470AudioProcessor::setStateInformation (const void*, int) {}
+void Tovan470AudioProcessor::initComparisonSlots() {}
 
 //==============================================================================
 // Data folders and factory presets

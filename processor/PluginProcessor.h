@@ -84,6 +84,8 @@ public:
 private:
     void processOversampled (const juce::dsp::ProcessContextReplacing<float>& context);
     void updateEqFilters (float sampleRate);
+    void initBandTable();
+    void initComparisonSlots();
     void initPluginFolders();
     void loadPrefs();
 

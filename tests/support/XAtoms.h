@@ -1,0 +1,6 @@
+#pragma once
+
+// A bare Xvfb runs no window manager, so atoms such as WM_PROTOCOLS do not
+// exist yet and the framework's first window fails with BadAtom. Interning
+// them on a connection that stays open for the whole run makes them exist.
+void keepWindowManagerAtomsAlive();
