@@ -10,6 +10,7 @@ packages=(
     libpng-dev libjpeg-dev zlib1g-dev libflac-dev libvorbis-dev libogg-dev
     libgtest-dev googletest libbenchmark-dev
     xvfb xauth zip
+    fontforge npm fonts-jura
 )
 
 missing=()
