@@ -1,0 +1,30 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// The interface's base look: the dark palette, one typeface for every font
+// that names none of its own, and the slider text box in Inconsolata Bold.
+// The top panel makes one instance the process-wide default.
+class LookAndFeel_OrvEuro : public juce::LookAndFeel_V3
+{
+public:
+    // A slider's value box that ignores the mouse wheel, so a wheel turn over
+    // the box neither edits it nor reaches the slider.
+    class SliderLabelComp : public juce::Label
+    {
+    public:
+        SliderLabelComp() : juce::Label ({}, {}) {}
+        void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
+    };
+
+    LookAndFeel_OrvEuro();
+    ~LookAndFeel_OrvEuro() override;
+
+    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
+
+    juce::Label* createSliderTextBox (juce::Slider&) override;
+    juce::Slider::SliderLayout getSliderLayout (juce::Slider&) override;
+
+    // Inconsolata Bold, freshly made from the embedded font at the given height.
+    static juce::Font makeInconsolataBold (float height);
+};
