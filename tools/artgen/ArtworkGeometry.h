@@ -52,8 +52,10 @@ constexpr int slotTop = 100;
 constexpr int slotBottom = 580;
 
 // The scale: 25 pixels per dB puts every 2 dB mark and every frame step
-// (16 / 50 dB = 8 pixels) on whole pixels.
-constexpr int zeroDbY = 340;
+// (16 / 50 dB = 8 pixels) on whole pixels. Marks and the caps' index lines
+// are two rows thick, centred on an odd row boundary, so at half scale each
+// is one sharp panel row.
+constexpr int zeroDbY = 341;
 constexpr int pixelsPerDb = 25;
 
 inline float scaleY (float gainDb) { return (float) zeroDbY - gainDb * (float) pixelsPerDb; }

@@ -112,7 +112,7 @@ void drawScrew (juce::Graphics& g, const PlateColours& c, float cx, float cy, fl
 
 void drawTitle (juce::Graphics& g, const PlateColours& c, const LegendFonts& fonts)
 {
-    constexpr float cy = 46.0f;
+    constexpr float cy = 47.0f;
     const auto modelFont = makeFont (fonts.bold, 34.0f, 0.06f);
     const auto titleFont = makeFont (fonts.medium, 27.0f, 0.32f);
     const juce::String model ("TOVAN 470"), title ("SEVEN BAND GRAPHIC EQUALIZER");

@@ -1,0 +1,126 @@
+#include "PluginUI_470.h"
+#include "BinaryData.h"
+
+namespace
+{
+void configureBandSlider (juce::Slider* slider, juce::Slider::Listener& listener)
+{
+    slider->setRange (0.0, 10.0, 0.1);
+    slider->setSliderStyle (juce::Slider::RotaryVerticalDrag);
+    slider->setTextBoxStyle (juce::Slider::NoTextBox, false, 82, 15);
+    slider->setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (0xdc222222));
+    slider->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0x86393d42));
+    slider->addListener (&listener);
+}
+
+// Fits the plate centred into the panel, or parks it far outside it.
+void drawPlate (juce::Graphics& g, juce::Drawable* plate, bool shown, juce::Rectangle<int> panel)
+{
+    g.setColour (juce::Colours::black);
+    if (plate == nullptr)
+        return;
+    const float offset = shown ? 0.0f : -2000.0f;
+    plate->drawWithin (g, { offset, offset, (float) panel.getWidth(), (float) panel.getHeight() },
+                       juce::RectanglePlacement::centred, 1.0f);
+}
+} // namespace
+
+PluginUI_470::PluginUI_470()
+{
+    const std::pair<std::unique_ptr<juce::Slider>*, const char*> sliders[] {
+        { &eq50, "eq50" }, { &eq130, "eq130" }, { &eq320, "eq320" }, { &eq800, "eq800" },
+        { &eq2000, "eq2000" }, { &eq5000, "eq5000" }, { &eq12500, "eq12500" } };
+    for (const auto& [member, name] : sliders)
+    {
+        *member = std::make_unique<juce::Slider> (name);
+        addAndMakeVisible (member->get());
+        // The editor's binding later replaces this range with the parameter's.
+        configureBandSlider (member->get(), *this);
+        if (member == &eq50)
+            eq50->setBounds (82, 31, 79, 305);
+    }
+
+    backgroundGray = juce::Drawable::createFromImageData (BinaryData::eq470_bg_gray_png, BinaryData::eq470_bg_gray_pngSize);
+    backgroundBlack = juce::Drawable::createFromImageData (BinaryData::eq470_bg_black_png, BinaryData::eq470_bg_black_pngSize);
+
+    numFrames = 51;
+    grayTheme = false;
+
+    using namespace BinaryData;
+    filmstripBlack50    = juce::ImageCache::getFromMemory (eq470Black50_stitched51f_png, eq470Black50_stitched51f_pngSize);
+    filmstripBlack130   = juce::ImageCache::getFromMemory (eq470Black130_stitched51f_png, eq470Black130_stitched51f_pngSize);
+    filmstripBlack320   = juce::ImageCache::getFromMemory (eq470Black320_stitched51f_png, eq470Black320_stitched51f_pngSize);
+    filmstripBlack800   = juce::ImageCache::getFromMemory (eq470Black800_stitched51f_png, eq470Black800_stitched51f_pngSize);
+    filmstripBlack2000  = juce::ImageCache::getFromMemory (eq470Black2000_stitched51f_png, eq470Black2000_stitched51f_pngSize);
+    filmstripBlack5000  = juce::ImageCache::getFromMemory (eq470Black5000_stitched51f_png, eq470Black5000_stitched51f_pngSize);
+    filmstripBlack12500 = juce::ImageCache::getFromMemory (eq470Black12500_stitched51f_png, eq470Black12500_stitched51f_pngSize);
+    filmstripGray50     = juce::ImageCache::getFromMemory (eq470Gray50_stitched51f_png, eq470Gray50_stitched51f_pngSize);
+    filmstripGray130    = juce::ImageCache::getFromMemory (eq470Gray130_stitched51f_png, eq470Gray130_stitched51f_pngSize);
+    filmstripGray320    = juce::ImageCache::getFromMemory (eq470Gray320_stitched51f_png, eq470Gray320_stitched51f_pngSize);
+    filmstripGray800    = juce::ImageCache::getFromMemory (eq470Gray800_stitched51f_png, eq470Gray800_stitched51f_pngSize);
+    filmstripGray2000   = juce::ImageCache::getFromMemory (eq470Gray2000_stitched51f_png, eq470Gray2000_stitched51f_pngSize);
+    filmstripGray5000   = juce::ImageCache::getFromMemory (eq470Gray5000_stitched51f_png, eq470Gray5000_stitched51f_pngSize);
+    filmstripGray12500  = juce::ImageCache::getFromMemory (eq470Gray12500_stitched51f_png, eq470Gray12500_stitched51f_pngSize);
+
+    const auto bands = bandsInOrder();
+    for (const auto& band : bands)
+        band.blackLook = std::make_unique<LookAndFeel_OrvFilmstripSlider> (band.blackStrip, numFrames);
+    for (const auto& band : bands)
+        band.grayLook = std::make_unique<LookAndFeel_OrvFilmstripSlider> (band.grayStrip, numFrames);
+    for (const auto& band : bands)
+        band.slider->setLookAndFeel (band.blackLook.get());
+
+    setSize (980, 337);
+}
+
+PluginUI_470::~PluginUI_470()
+{
+    // The sliders go first: none may outlive the look-and-feel it draws with.
+    eq50 = nullptr;
+    eq130 = nullptr;
+    eq320 = nullptr;
+    eq800 = nullptr;
+    eq2000 = nullptr;
+    eq5000 = nullptr;
+    eq12500 = nullptr;
+    backgroundGray = nullptr;
+    backgroundBlack = nullptr;
+}
+
+std::vector<PluginUI_470::BandParts> PluginUI_470::bandsInOrder()
+{
+    return { { eq50, filmstripBlack50, filmstripGray50, lookAndFeelBlack50, lookAndFeelGray50 },
+             { eq130, filmstripBlack130, filmstripGray130, lookAndFeelBlack130, lookAndFeelGray130 },
+             { eq320, filmstripBlack320, filmstripGray320, lookAndFeelBlack320, lookAndFeelGray320 },
+             { eq800, filmstripBlack800, filmstripGray800, lookAndFeelBlack800, lookAndFeelGray800 },
+             { eq2000, filmstripBlack2000, filmstripGray2000, lookAndFeelBlack2000, lookAndFeelGray2000 },
+             { eq5000, filmstripBlack5000, filmstripGray5000, lookAndFeelBlack5000, lookAndFeelGray5000 },
+             { eq12500, filmstripBlack12500, filmstripGray12500, lookAndFeelBlack12500, lookAndFeelGray12500 } };
+}
+
+void PluginUI_470::paint (juce::Graphics& g)
+{
+    drawPlate (g, backgroundGray.get(), grayTheme, getLocalBounds());
+    drawPlate (g, backgroundBlack.get(), ! grayTheme, getLocalBounds());
+}
+
+void PluginUI_470::resized()
+{
+    // eq50 keeps the bounds the constructor gave it.
+    eq130->setBounds (206, 31, 77, 305);
+    eq320->setBounds (329, 31, 77, 305);
+    eq800->setBounds (451, 31, 78, 305);
+    eq2000->setBounds (574, 31, 78, 305);
+    eq5000->setBounds (696, 31, 77, 305);
+    eq12500->setBounds (819, 31, 78, 305);
+}
+
+void PluginUI_470::sliderValueChanged (juce::Slider*) {}
+
+void PluginUI_470::setGrayTheme (bool gray)
+{
+    grayTheme = gray;
+    for (const auto& band : bandsInOrder())
+        band.slider->setLookAndFeel (gray ? band.grayLook.get() : band.blackLook.get());
+    repaint();
+}

@@ -1,0 +1,27 @@
+#include "LookAndFeel_OrvFilmstripSlider.h"
+
+LookAndFeel_OrvFilmstripSlider::LookAndFeel_OrvFilmstripSlider (juce::Image strip, int frames)
+{
+    scale = 0.5;
+    filmstrip = strip;
+    numFrames = frames;
+}
+
+LookAndFeel_OrvFilmstripSlider::~LookAndFeel_OrvFilmstripSlider() = default;
+
+void LookAndFeel_OrvFilmstripSlider::drawRotarySlider (juce::Graphics& g, int, int, int, int, float, float, float,
+                                                       juce::Slider& slider)
+{
+    const int width = filmstrip.isValid() ? filmstrip.getWidth() : 0;
+    const int height = filmstrip.isValid() ? filmstrip.getHeight() : 0;
+
+    // Single precision, as the frame positions were laid out; any value above
+    // a frame's exact position shows the next frame up.
+    const double proportion = (double) (float) slider.valueToProportionOfLength (slider.getValue());
+    const int frameIndex = (int) std::ceil ((numFrames - 1.0) * proportion);
+    const int frameHeight = height / numFrames;
+
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    const auto frame = filmstrip.getClippedImage ({ 0, frameIndex * frameHeight, width, frameHeight });
+    g.drawImageTransformed (frame, juce::AffineTransform::scale ((float) scale));
+}

@@ -1,0 +1,175 @@
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+#include "BinaryData.h"
+#include "PluginUI_470.h"
+#include "FilmstripPixels.h"
+
+using namespace filmstrip_pixels;
+
+namespace
+{
+std::vector<juce::Slider*> bandSliders (PluginUI_470& panel)
+{
+    return { panel.eq50.get(), panel.eq130.get(), panel.eq320.get(), panel.eq800.get(),
+             panel.eq2000.get(), panel.eq5000.get(), panel.eq12500.get() };
+}
+
+std::vector<juce::LookAndFeel*> looks (PluginUI_470& panel, bool gray)
+{
+    if (gray)
+        return { panel.lookAndFeelGray50.get(), panel.lookAndFeelGray130.get(), panel.lookAndFeelGray320.get(),
+                 panel.lookAndFeelGray800.get(), panel.lookAndFeelGray2000.get(), panel.lookAndFeelGray5000.get(),
+                 panel.lookAndFeelGray12500.get() };
+    return { panel.lookAndFeelBlack50.get(), panel.lookAndFeelBlack130.get(), panel.lookAndFeelBlack320.get(),
+             panel.lookAndFeelBlack800.get(), panel.lookAndFeelBlack2000.get(), panel.lookAndFeelBlack5000.get(),
+             panel.lookAndFeelBlack12500.get() };
+}
+
+void expectLooks (PluginUI_470& panel, bool gray)
+{
+    const auto sliders = bandSliders (panel);
+    const auto expected = looks (panel, gray);
+    for (size_t i = 0; i < sliders.size(); ++i)
+        EXPECT_EQ (&sliders[i]->getLookAndFeel(), expected[i]) << sliders[i]->getName();
+}
+
+// The plate alone, as the panel must show it: fitted centred, half size.
+juce::Image plateAtPanelSize (const void* data, int size)
+{
+    juce::Image image (juce::Image::ARGB, 980, 337, true, juce::SoftwareImageType());
+    juce::Graphics g (image);
+    auto plate = juce::Drawable::createFromImageData (data, (size_t) size);
+    plate->drawWithin (g, { 0.0f, 0.0f, 980.0f, 337.0f }, juce::RectanglePlacement::centred, 1.0f);
+    return image;
+}
+
+float meanBrightness (const juce::Image& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.getHeight(); y += 3)
+        for (int x = 0; x < image.getWidth(); x += 3)
+            sum += image.getPixelAt (x, y).getBrightness();
+    return (float) (sum / ((image.getHeight() + 2) / 3) / ((image.getWidth() + 2) / 3));
+}
+
+void hideSliders (PluginUI_470& panel)
+{
+    for (auto* slider : bandSliders (panel))
+        slider->setVisible (false);
+}
+
+void bindLikeTheEditor (PluginUI_470& panel)
+{
+    for (auto* slider : bandSliders (panel))
+        slider->setRange (-8.0, 8.0, 0.1);
+}
+
+struct BandBounds { const char* name; juce::Rectangle<int> bounds; };
+const BandBounds tableBounds[] {
+    { "eq50", { 82, 31, 79, 305 } },    { "eq130", { 206, 31, 77, 305 } },   { "eq320", { 329, 31, 77, 305 } },
+    { "eq800", { 451, 31, 78, 305 } },  { "eq2000", { 574, 31, 78, 305 } },  { "eq5000", { 696, 31, 77, 305 } },
+    { "eq12500", { 819, 31, 78, 305 } } };
+
+void expectTableBounds (PluginUI_470& panel)
+{
+    const auto sliders = bandSliders (panel);
+    for (size_t i = 0; i < sliders.size(); ++i)
+    {
+        EXPECT_EQ (sliders[i]->getName(), tableBounds[i].name);
+        EXPECT_EQ (sliders[i]->getBounds(), tableBounds[i].bounds) << tableBounds[i].name;
+    }
+}
+} // namespace
+
+TEST (EqPanel, BuildsBlackWithEverySliderAtItsBounds)
+{
+    PluginUI_470 panel;
+    EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (0, 0, 980, 337));
+    EXPECT_FALSE (panel.grayTheme);
+    EXPECT_EQ (panel.numFrames, 51);
+    expectTableBounds (panel);
+    expectLooks (panel, false);
+    for (auto* slider : bandSliders (panel))
+    {
+        EXPECT_EQ (slider->getSliderStyle(), juce::Slider::RotaryVerticalDrag);
+        EXPECT_EQ (slider->getTextBoxPosition(), juce::Slider::NoTextBox);
+        EXPECT_EQ (slider->getParentComponent(), &panel);
+        EXPECT_TRUE (slider->isVisible());
+    }
+}
+
+TEST (EqPanel, AnotherLayoutPassKeepsTheTableBounds)
+{
+    PluginUI_470 panel;
+    panel.setSize (1200, 500);
+    panel.setSize (980, 337);
+    expectTableBounds (panel);
+}
+
+TEST (EqPanel, ThemeSwitchSwapsEveryStripBothWays)
+{
+    PluginUI_470 panel;
+    panel.setGrayTheme (true);
+    EXPECT_TRUE (panel.grayTheme);
+    expectLooks (panel, true);
+    panel.setGrayTheme (true);
+    expectLooks (panel, true);
+    panel.setGrayTheme (false);
+    EXPECT_FALSE (panel.grayTheme);
+    expectLooks (panel, false);
+}
+
+// Only the plate of the current theme is ever painted, filling the panel.
+TEST (EqPanel, ShowsExactlyThePlateOfItsTheme)
+{
+    PluginUI_470 panel;
+    hideSliders (panel);
+    const auto black = plateAtPanelSize (BinaryData::eq470_bg_black_png, BinaryData::eq470_bg_black_pngSize);
+    const auto gray = plateAtPanelSize (BinaryData::eq470_bg_gray_png, BinaryData::eq470_bg_gray_pngSize);
+
+    const auto shownBlack = renderComponent (panel);
+    EXPECT_EQ (countDifferentPixels (shownBlack, black), 0);
+    EXPECT_LT (meanBrightness (shownBlack), 0.3f);
+
+    panel.setGrayTheme (true);
+    const auto shownGray = renderComponent (panel);
+    EXPECT_EQ (countDifferentPixels (shownGray, gray), 0);
+    EXPECT_GT (meanBrightness (shownGray), 0.6f);
+
+    panel.setGrayTheme (false);
+    EXPECT_EQ (countDifferentPixels (renderComponent (panel), black), 0);
+}
+
+TEST (EqPanel, CapsShowTheirThemesStrip)
+{
+    PluginUI_470 panel;
+    bindLikeTheEditor (panel);
+    for (const bool gray : { false, true })
+    {
+        panel.setGrayTheme (gray);
+        const auto& strip = gray ? panel.filmstripGray800 : panel.filmstripBlack800;
+        const auto shown = renderComponent (*panel.eq800);
+        EXPECT_EQ (countDifferentPixels (shown, halfSizeFrame (strip, 25, 51, 78, 305)), 0) << gray;
+    }
+}
+
+TEST (EqPanel, ValueChangesLeaveThePanelAlone)
+{
+    PluginUI_470 panel;
+    bindLikeTheEditor (panel);
+    panel.eq2000->setValue (4.0, juce::sendNotificationSync);
+    EXPECT_FALSE (panel.grayTheme);
+    expectTableBounds (panel);
+    expectLooks (panel, false);
+}
+
+TEST (EqPanel, DeletingWhileEitherThemeIsAppliedIsClean)
+{
+    for (const bool gray : { false, true })
+    {
+        auto panel = std::make_unique<PluginUI_470>();
+        panel->setGrayTheme (gray);
+        renderComponent (*panel);
+        panel.reset(); // the leak detector and sanitisers catch a slider outliving its look
+    }
+}
