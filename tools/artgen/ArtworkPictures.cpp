@@ -290,15 +290,19 @@ juce::Image renderMakerLogo (const LegendFonts& fonts)
     juce::Image image (juce::Image::ARGB, 1200, 181, true);
     juce::Graphics g (image);
 
-    // Emblem: a red disc with an open ring, like a knob seen from the front.
+    // Emblem: a red disc with three fader slots, each cap at its own height.
     const float cx = 92.0f, cy = 90.5f, r = 74.0f;
     g.setColour (Colour (0xffd8392b));
     g.fillEllipse (cx - r, cy - r, 2 * r, 2 * r);
-    juce::Path ring;
-    ring.addCentredArc (cx, cy, r * 0.58f, r * 0.58f, 0.0f, 0.5f, juce::MathConstants<float>::twoPi - 0.5f, true);
-    g.setColour (Colour (0xfff0f0ee));
-    g.strokePath (ring, juce::PathStrokeType (15.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-    g.fillRoundedRectangle (cx - 7.5f, cy - r * 0.78f, 15.0f, r * 0.62f, 7.5f);
+    const float capOffsets[] { 16.0f, -24.0f, 6.0f };
+    for (int i = 0; i < 3; ++i)
+    {
+        const float x = cx + 36.0f * (float) (i - 1);
+        g.setColour (Colour (0xff6e110b));
+        g.fillRoundedRectangle (x - 6.0f, cy - 46.0f, 12.0f, 92.0f, 6.0f);
+        g.setColour (Colour (0xfff0f0ee));
+        g.fillRoundedRectangle (x - 15.0f, cy + capOffsets[i] - 10.0f, 30.0f, 20.0f, 5.0f);
+    }
 
     auto word = textPath ("ORVANE", makeFont (fonts.bold, 196.0f, 0.16f));
     const auto b = word.getBounds();
