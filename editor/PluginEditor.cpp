@@ -1,0 +1,699 @@
+#include "PluginEditor.h"
+#include "BinaryData.h"
+#include "OrvWidget.h"
+
+namespace
+{
+const juce::Identifier modifiedProperty { "masterPresetModified" };
+constexpr int tooltipDelayMs = 700;
+
+void trace (const juce::String& line) { juce::Logger::outputDebugString (line); }
+} // namespace
+
+//==============================================================================
+void Tovan470AudioProcessorEditor::EditorTooltipWindow::setTipsEnabled (bool shouldShowTips)
+{
+    tipsEnabled = shouldShowTips;
+    setMillisecondsBeforeTipAppears (tooltipDelayMs);
+
+    if (! tipsEnabled)
+        hideTip();
+}
+
+juce::String Tovan470AudioProcessorEditor::EditorTooltipWindow::getTipFor (juce::Component& component)
+{
+    // A window without a parent would otherwise serve every component in the
+    // process, including the controls of other open editors.
+    if (! tipsEnabled || ! (&component == &owner || owner.isParentOf (&component)))
+        return {};
+
+    return juce::TooltipWindow::getTipFor (component);
+}
+
+//==============================================================================
+Tovan470AudioProcessorEditor::Tovan470AudioProcessorEditor (Tovan470AudioProcessor& p)
+    : AudioProcessorEditor (&p), audioProcessor (p)
+{
+    chooseFileToSave = [this] (const juce::File& initialFile, std::function<void (const juce::File&)> onChosen)
+    {
+        launchSaveDialog (initialFile, std::move (onChosen));
+    };
+
+    pluginUI = std::make_unique<PluginUI1x>();
+    addAndMakeVisible (*pluginUI, -1);
+
+    bindControls();
+    listenToControls();
+    disableOfflineRateInHostsThatIgnoreIt();
+
+    pluginUI->geekTweaks->setVisible (false);
+    pluginUI->geekTweaks->setEnabled (false);
+
+    refreshUIState();
+    refreshUITheme();
+    populatePresetBrowser();
+
+    actionDelayMs = 250;
+    msSincePresetLoaded = 0;
+    msSinceEditorCreated = 0;
+    timerStepMs = 50;
+    startTimer (1, timerStepMs);
+
+    showActiveComparisonSlot();
+    rememberShownPreset();
+
+    // The size comes before the disk-error alert: the alert no longer holds
+    // up construction, and the host should get a window of the right size.
+    setSize (pluginUI->getWidth(), pluginUI->getHeight());
+    showDiskErrors();
+}
+
+Tovan470AudioProcessorEditor::~Tovan470AudioProcessorEditor() = default;
+
+void Tovan470AudioProcessorEditor::bindControls()
+{
+    auto& eq = *pluginUI->eqPanel;
+
+    const struct
+    {
+        juce::Slider* slider;
+        juce::AudioParameterFloat* parameter;
+        const char* tooltip;
+    } bands[] = {
+        { eq.eq50.get(), audioProcessor.eq50, "Adjusts the 50 Hz band." },
+        { eq.eq130.get(), audioProcessor.eq130, "Adjusts the 130 Hz band." },
+        { eq.eq320.get(), audioProcessor.eq320, "Adjusts the 320 Hz band." },
+        { eq.eq800.get(), audioProcessor.eq800, "Adjusts the 800 Hz band." },
+        { eq.eq2000.get(), audioProcessor.eq2000, "Adjusts the 2 kHz band." },
+        { eq.eq5000.get(), audioProcessor.eq5000, "Adjusts the 5 kHz band." },
+        { eq.eq12500.get(), audioProcessor.eq12500, "Adjusts the 12.5 kHz band." },
+    };
+
+    for (const auto& band : bands)
+        OrvWidget::addWidget (band.slider, band.parameter, 500, this, &boundSliders, &boundSliderParams,
+                              juce::translate (band.tooltip), false);
+
+    OrvWidget::addWidget (pluginUI->geekTweaks->themeGray.get(), audioProcessor.isThemeGray, this,
+                          &boundButtons, &boundButtonParams, juce::translate ("Set theme to Gray or Black."));
+    OrvWidget::addWidget (pluginUI->bypass.get(), audioProcessor.pluginEnabled, this,
+                          &boundButtons, &boundButtonParams, juce::translate ("Internal bypass, latency compensated."));
+}
+
+void Tovan470AudioProcessorEditor::listenToControls()
+{
+    auto& ui = *pluginUI;
+    ui.presetSelect->addListener (this);
+    ui.presetA->addListener (this);
+    ui.presetB->addListener (this);
+    ui.presetSwap->addListener (this);
+    ui.savePreset->addListener (this);
+    ui.presetIncDec->addListener (this);
+    ui.savePreset->setTooltip (juce::translate ("Save the current preset."));
+    ui.geekTweaksButton->addListener (this);
+
+    auto& settings = *ui.geekTweaks;
+    settings.SaveSettings->addListener (this);
+    settings.showTooltips->addListener (this);
+    settings.oversamplingOnline->addListener (this);
+    settings.oversamplingOffline->addListener (this);
+}
+
+void Tovan470AudioProcessorEditor::disableOfflineRateInHostsThatIgnoreIt()
+{
+    const auto& host = audioProcessor.hostType;
+    if (! (host.isLogic() || host.isProTools()))
+        return;
+
+    auto& settings = *pluginUI->geekTweaks;
+    settings.oversamplingOffline->setEnabled (false);
+    settings.osOfflineLabel->setText ("Offline Unsupported", juce::dontSendNotification);
+    settings.oversamplingOffline->setTooltip (juce::String ("Your host does NOT refresh latency compensation values when running offline.")
+                                              + " \r"
+                                              + "Offline renders will use the online rate, to ensure that rendered tracks are phase aligned.");
+}
+
+void Tovan470AudioProcessorEditor::showActiveComparisonSlot()
+{
+    auto& lit = audioProcessor.isPresetB->get() ? *pluginUI->presetB : *pluginUI->presetA;
+    lit.setToggleState (true, juce::dontSendNotification);
+}
+
+void Tovan470AudioProcessorEditor::showDiskErrors()
+{
+    if (audioProcessor.diskErrorMessages.isEmpty())
+        return;
+
+    showAlert (audioProcessor.getName() + " - File Permissions Error", audioProcessor.diskErrorMessages, { "OK" }, {});
+}
+
+//==============================================================================
+void Tovan470AudioProcessorEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff1e1e20));
+}
+
+void Tovan470AudioProcessorEditor::resized() {}
+
+//==============================================================================
+void Tovan470AudioProcessorEditor::timerCallback (int timerID)
+{
+    if (timerID != 1)
+        return;
+
+    msSincePresetLoaded += (unsigned long) timerStepMs;
+    msSinceEditorCreated += (unsigned long) timerStepMs;
+
+    for (int i = 0; i < boundSliders.size(); ++i)
+        boundSliders[i]->setValue (boundSliderParams[i]->get(), juce::dontSendNotification);
+
+    for (int i = 0; i < boundButtons.size(); ++i)
+        boundButtons[i]->setToggleState (boundButtonParams[i]->get(), juce::dontSendNotification);
+
+    const bool tipsShown = audioProcessor.showTooltips->get();
+    pluginUI->geekTweaks->showTooltips->setToggleState (tipsShown, juce::dontSendNotification);
+    tooltipWindow.setTipsEnabled (tipsShown);
+
+    refreshUITheme();
+    followProcessorPreset();
+}
+
+void Tovan470AudioProcessorEditor::refreshUIState()
+{
+    trace ("Calling Editor: refreshUIState");
+
+    auto& settings = *pluginUI->geekTweaks;
+    settings.oversamplingOnline->setSelectedId ((int) audioProcessor.oversamplingOnline->get(), juce::sendNotificationAsync);
+    settings.oversamplingOffline->setSelectedId ((int) audioProcessor.oversamplingOffline->get(), juce::sendNotificationAsync);
+    settings.latency->setText (juce::translate ("Realtime Latency: ") + juce::String (audioProcessor.getLatencySamples())
+                                   + juce::translate (" samples"),
+                               juce::dontSendNotification);
+
+    pluginUI->blackBox->setEnabled (false);
+    pluginUI->blackBox->setInterceptsMouseClicks (false, false);
+
+    repaint();
+}
+
+void Tovan470AudioProcessorEditor::refreshUITheme()
+{
+    const bool gray = audioProcessor.isThemeGray->get();
+    if (gray == pluginUI->eqPanel->grayTheme)
+        return;
+
+    // A black logo on the grey plate, a white one on the black plate.
+    const auto logo = gray ? juce::ImageCache::getFromMemory (BinaryData::tesmirLogo_black_png, BinaryData::tesmirLogo_black_pngSize)
+                           : juce::ImageCache::getFromMemory (BinaryData::tesmirLogo_png, BinaryData::tesmirLogo_pngSize);
+    const auto none = juce::Colours::transparentBlack;
+    pluginUI->tesmirLogo->setImages (false, true, true,
+                                     logo, 0.75f, none,
+                                     logo, 0.75f, none,
+                                     logo, 0.75f, none,
+                                     0.0f);
+
+    pluginUI->eqPanel->setGrayTheme (gray);
+    repaint();
+}
+
+//==============================================================================
+// User actions
+
+void Tovan470AudioProcessorEditor::buttonClicked (juce::Button* button)
+{
+    handleBoundButton (button);
+
+    auto& ui = *pluginUI;
+    auto& settings = *ui.geekTweaks;
+    const bool guardTimePassed = msSinceEditorCreated >= (unsigned long) actionDelayMs;
+
+    if (button == ui.presetA.get() && guardTimePassed)
+        switchComparisonSlot (false);
+    else if (button == ui.presetB.get() && guardTimePassed)
+        switchComparisonSlot (true);
+    else if (button == ui.presetSwap.get())
+        copyActiveSlotOntoOther();
+    else if (button == ui.savePreset.get())
+        savePresetAs();
+    else if (button == ui.geekTweaksButton.get())
+        toggleSettingsPanel();
+    else if (button == settings.SaveSettings.get())
+    {
+        toggleSettingsPanel();
+        audioProcessor.savePrefs();
+    }
+    else if (button == settings.showTooltips.get())
+    {
+        const bool shown = button->getToggleState();
+        tooltipWindow.setTipsEnabled (shown);
+        audioProcessor.showTooltips->setValueNotifyingHost (shown ? 1.0f : 0.0f);
+    }
+    else if (button == settings.themeGray.get())
+        refreshUIState();
+    else if (button != ui.presetA.get() && button != ui.presetB.get())
+        setPresetModified();
+}
+
+void Tovan470AudioProcessorEditor::handleBoundButton (juce::Button* button)
+{
+    for (int i = 0; i < boundButtons.size(); ++i)
+    {
+        if (boundButtons[i] != button)
+            continue;
+
+        auto* parameter = boundButtonParams[i];
+        const auto value = parameter->convertTo0to1 (button->getToggleState() ? 1.0f : 0.0f);
+        // Only a parameter the host knows can take part in a gesture.
+        const bool hostSeesIt = parameter->getParameterIndex() >= 0;
+        if (hostSeesIt)
+            parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (value);
+        if (hostSeesIt)
+            parameter->endChangeGesture();
+
+        const bool b = editSlotIsB();
+        slot (b).setProperty (parameter->paramID, (double) value, &undoManager (b));
+    }
+}
+
+void Tovan470AudioProcessorEditor::switchComparisonSlot (bool toB)
+{
+    auto& ui = *pluginUI;
+    auto& button = toB ? *ui.presetB : *ui.presetA;
+    const juce::String letter = toB ? "B" : "A";
+
+    if (button.getToggleState())
+    {
+        audioProcessor.isPresetB->setValueNotifyingHost (toB ? 1.0f : 0.0f);
+
+        if (auto xml = slot (toB).createXml())
+        {
+            audioProcessor.loadStateFromXml (xml.get());
+
+            auto& box = *ui.presetSelect;
+            const bool listed = topLevelPresetFile (audioProcessor.presetName).existsAsFile();
+            box.setText (listed ? xml->getStringAttribute ("presetName") : juce::String(), juce::dontSendNotification);
+
+            const auto text = box.getText();
+            if (isSlotModified (slot (toB)))
+            {
+                if (! text.startsWith ("*"))
+                {
+                    box.setText ("* " + text, juce::dontSendNotification);
+                    repaint();
+                }
+            }
+            else if (text.startsWith ("* "))
+            {
+                trace ("Calling Editor: preset " + letter + " star check - does this ever get called?");
+                box.setText (text.trimCharactersAtStart ("* "), juce::dontSendNotification);
+                repaint();
+            }
+        }
+        else
+        {
+            trace ("Preset " + letter + " XML is null");
+        }
+
+        rememberShownPreset();
+    }
+
+    refreshUIState();
+    trace ("Editor Preset" + letter + " - Force Refreshed cabinets. msSinceEditorCreated: " + juce::String ((juce::uint64) msSinceEditorCreated));
+}
+
+void Tovan470AudioProcessorEditor::copyActiveSlotOntoOther()
+{
+    const bool fromB = activeSlotIsB();
+    slot (! fromB).copyPropertiesFrom (slot (fromB), &undoManager (! fromB));
+}
+
+void Tovan470AudioProcessorEditor::toggleSettingsPanel()
+{
+    auto& settings = *pluginUI->geekTweaks;
+    const bool open = ! settings.isVisible();
+    settings.setVisible (open);
+    settings.setEnabled (open);
+}
+
+void Tovan470AudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
+{
+    for (int i = 0; i < boundSliders.size(); ++i)
+    {
+        if (boundSliders[i] != slider)
+            continue;
+
+        auto* parameter = boundSliderParams[i];
+        const auto value = parameter->convertTo0to1 ((float) slider->getValue());
+        parameter->setValueNotifyingHost (value);
+
+        const bool b = editSlotIsB();
+        slot (b).setProperty (parameter->paramID, (double) value, &undoManager (b));
+        setPresetModified();
+    }
+
+    if (slider == pluginUI->presetIncDec.get())
+        pluginUI->presetSelect->setSelectedId ((int) slider->getValue(), juce::sendNotification);
+}
+
+void Tovan470AudioProcessorEditor::sliderDragStarted (juce::Slider* slider)
+{
+    for (int i = 0; i < boundSliders.size(); ++i)
+        if (boundSliders[i] == slider)
+            boundSliderParams[i]->beginChangeGesture();
+}
+
+void Tovan470AudioProcessorEditor::sliderDragEnded (juce::Slider* slider)
+{
+    for (int i = 0; i < boundSliders.size(); ++i)
+        if (boundSliders[i] == slider)
+            boundSliderParams[i]->endChangeGesture();
+}
+
+void Tovan470AudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
+{
+    auto& settings = *pluginUI->geekTweaks;
+
+    if (box == pluginUI->presetSelect.get())
+    {
+        // The change a save leaves pending may only reload the file just written.
+        const auto justSaved = std::exchange (lastSavedPreset, juce::File());
+
+        if (msSinceEditorCreated >= (unsigned long) actionDelayMs)
+        {
+            if (justSaved == juce::File() || selectedPresetFile() == justSaved)
+                loadPreset (box->getText());
+
+            audioProcessor.updateParameters();
+            audioProcessor.reset();
+        }
+    }
+    else if (box == settings.oversamplingOnline.get() || box == settings.oversamplingOffline.get())
+    {
+        setOversamplingRate (box);
+    }
+
+    refreshUIState();
+}
+
+void Tovan470AudioProcessorEditor::setOversamplingRate (juce::ComboBox* box)
+{
+    auto* parameter = box == pluginUI->geekTweaks->oversamplingOnline.get() ? audioProcessor.oversamplingOnline
+                                                                            : audioProcessor.oversamplingOffline;
+    parameter->setValueNotifyingHost (parameter->getNormalisableRange().convertTo0to1 ((float) box->getSelectedId()));
+    audioProcessor.suspendAndRefreshProcessor();
+}
+
+//==============================================================================
+// Comparison slots
+
+bool Tovan470AudioProcessorEditor::activeSlotIsB() const { return audioProcessor.isPresetB->get(); }
+
+bool Tovan470AudioProcessorEditor::editSlotIsB() const { return ! pluginUI->presetA->getToggleState(); }
+
+juce::ValueTree& Tovan470AudioProcessorEditor::slot (bool b) { return b ? audioProcessor.presetB : audioProcessor.presetA; }
+
+juce::UndoManager& Tovan470AudioProcessorEditor::undoManager (bool b) { return b ? undoManagerB : undoManagerA; }
+
+bool Tovan470AudioProcessorEditor::isSlotModified (const juce::ValueTree& tree)
+{
+    // The flag is the Boolean true, or the text of a number ("1", "1.0").
+    return (bool) tree.getProperty (modifiedProperty);
+}
+
+//==============================================================================
+// Preset browser
+
+void Tovan470AudioProcessorEditor::populatePresetBrowser()
+{
+    trace ("Calling Editor: populatePresetBrowser");
+
+    auto& box = *pluginUI->presetSelect;
+    box.clear (juce::sendNotificationAsync);
+    presetFiles.clear();
+
+    auto files = findPresetFiles();
+
+    int id = 1;
+    for (const auto& file : files)
+    {
+        if (file == juce::File() || ! file.exists())
+            continue;
+
+        const auto name = file.getFileNameWithoutExtension();
+        box.addItem (name, id);
+        presetFiles.add (file);
+
+        if (name == audioProcessor.presetName)
+        {
+            box.setSelectedId (id, juce::dontSendNotification);
+
+            const bool b = activeSlotIsB();
+            const auto flag = slot (b).getProperty (modifiedProperty);
+            trace (juce::String ("Calling Editor: populatePresetBrowser: get preset") + (b ? "B" : "A")
+                   + " is modified?" + flag.toString());
+
+            if ((bool) flag && ! box.getText().startsWith ("*"))
+            {
+                box.setText ("* " + box.getText(), juce::sendNotificationAsync);
+                repaint();
+            }
+        }
+
+        ++id;
+    }
+
+    auto& stepper = *pluginUI->presetIncDec;
+    stepper.setRange (0.0, (double) box.getNumItems(), 1.0);
+    stepper.setValue (box.getSelectedId(), juce::dontSendNotification);
+
+    rememberShownPreset();
+}
+
+juce::Array<juce::File> Tovan470AudioProcessorEditor::findPresetFiles() const
+{
+    // Full paths in order without regard to case, on every platform; a link
+    // back to a parent folder is not followed round in circles.
+    struct ByPathIgnoringCase
+    {
+        static int compareElements (const juce::File& a, const juce::File& b)
+        {
+            return a.getFullPathName().compareIgnoreCase (b.getFullPathName());
+        }
+    } order;
+
+    juce::Array<juce::File> sorted;
+    const auto& folder = audioProcessor.pluginFolder;
+    if (folder == juce::File())
+        return sorted;
+
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*", juce::File::findFiles,
+                                                            juce::File::FollowSymlinks::noCycles))
+    {
+        const auto file = entry.getFile();
+        if (file.getFileName().endsWithIgnoreCase (".xml"))
+            sorted.addSorted (order, file);
+    }
+
+    return sorted;
+}
+
+void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
+{
+    trace ("Calling Editor: loadPreset");
+
+    const auto file = presetFileToLoad (presetName);
+    if (! file.existsAsFile())
+        return;
+
+    // Parsed from its text, so a DOCTYPE cannot pull in other files.
+    const auto xml = juce::parseXML (file.loadFileAsString());
+    if (xml == nullptr || ! xml->hasTagName ("TOVAN470SETTINGS"))
+        return;
+
+    audioProcessor.loadStateFromXml (xml.get());
+    audioProcessor.presetName = file.getFileNameWithoutExtension();
+    pluginUI->presetIncDec->setValue (pluginUI->presetSelect->getSelectedId(), juce::dontSendNotification);
+    audioProcessor.masterPresetModified->setValueNotifyingHost (0.0f);
+    msSincePresetLoaded = 0;
+
+    const bool b = activeSlotIsB();
+    slot (b).copyPropertiesFrom (juce::ValueTree::fromXml (*xml), &undoManager (b));
+
+    rememberShownPreset();
+}
+
+juce::File Tovan470AudioProcessorEditor::topLevelPresetFile (const juce::String& name) const
+{
+    // Names come from host states, preset files and the box: one that would
+    // reach outside the preset folder names no file at all.
+    const auto& folder = audioProcessor.pluginFolder;
+    if (folder == juce::File() || name.isEmpty() || name.containsAnyOf ("/\\"))
+        return {};
+
+    const auto file = folder.getChildFile (name + ".xml");
+    return file.getParentDirectory() == folder ? file : juce::File();
+}
+
+juce::File Tovan470AudioProcessorEditor::selectedPresetFile() const
+{
+    return presetFiles[pluginUI->presetSelect->getSelectedId() - 1];
+}
+
+juce::File Tovan470AudioProcessorEditor::presetFileToLoad (const juce::String& name) const
+{
+    const auto& box = *pluginUI->presetSelect;
+    if (box.getSelectedId() > 0 && box.getText() == name)
+        return selectedPresetFile();
+
+    return topLevelPresetFile (name);
+}
+
+void Tovan470AudioProcessorEditor::savePresetAs()
+{
+    const auto initialFile = topLevelPresetFile (audioProcessor.presetName);
+
+    juce::Component::SafePointer<Tovan470AudioProcessorEditor> safeThis (this);
+    chooseFileToSave (initialFile != juce::File() ? initialFile : audioProcessor.pluginFolder,
+                      [safeThis] (const juce::File& chosen)
+                      {
+                          if (safeThis != nullptr)
+                              safeThis->saveChosenFile (chosen);
+                      });
+}
+
+void Tovan470AudioProcessorEditor::saveChosenFile (const juce::File& chosen)
+{
+    if (chosen == juce::File())
+        return;
+
+    const auto target = chosen.withFileExtension ("xml");
+
+    // The dialog asked about the name the user typed, not about this one.
+    if (target != chosen && target.exists())
+    {
+        showAlert (audioProcessor.getName() + " - " + juce::translate ("Replace Preset"),
+                   juce::translate ("A file named \"") + target.getFileName()
+                       + juce::translate ("\" already exists. Do you want to replace it?"),
+                   { "Replace", "Cancel" },
+                   [this, target] (int result)
+                   {
+                       if (result == 1)
+                           writePreset (target);
+                   });
+        return;
+    }
+
+    writePreset (target);
+}
+
+void Tovan470AudioProcessorEditor::writePreset (const juce::File& target)
+{
+    const auto previousName = audioProcessor.presetName;
+    const auto previousModified = audioProcessor.masterPresetModified->get() ? 1.0f : 0.0f;
+    const bool b = activeSlotIsB();
+    const auto previousSlot = slot (b).createCopy();
+
+    audioProcessor.masterPresetModified->setValueNotifyingHost (0.0f);
+    audioProcessor.presetName = target.getFileNameWithoutExtension();
+    const auto xml = audioProcessor.getStateAsXml();
+
+    juce::XmlElement::TextFormat format;
+    format.customEncoding = "UTF-8";
+    format.lineWrapLength = 60;
+
+    if (! xml.writeTo (target, format))
+    {
+        audioProcessor.presetName = previousName;
+        audioProcessor.masterPresetModified->setValueNotifyingHost (previousModified);
+        slot (b) = previousSlot;
+
+        showAlert (audioProcessor.getName() + " - " + juce::translate ("Save Error"),
+                   juce::translate ("The preset could not be written to") + "\r" + target.getFullPathName(),
+                   { "OK" }, {});
+        return;
+    }
+
+    lastSavedPreset = target;
+    populatePresetBrowser();
+}
+
+void Tovan470AudioProcessorEditor::setPresetModified()
+{
+    trace ("Calling Editor: setPresetModified");
+
+    if (audioProcessor.masterPresetModified->get() || msSincePresetLoaded < (unsigned long) actionDelayMs)
+        return;
+
+    audioProcessor.masterPresetModified->setValueNotifyingHost (1.0f);
+
+    const bool b = activeSlotIsB();
+    slot (b).setProperty (modifiedProperty, true, &undoManager (b));
+
+    auto& box = *pluginUI->presetSelect;
+    if (! box.getText().startsWith ("*"))
+        box.setText ("* " + box.getText(), juce::dontSendNotification);
+
+    refreshUIState();
+    rememberShownPreset();
+}
+
+void Tovan470AudioProcessorEditor::followProcessorPreset()
+{
+    // A host restore changes the name or the flag behind the editor's back;
+    // what the editor itself changed it has already shown.
+    const bool modified = isSlotModified (slot (activeSlotIsB()));
+    if (audioProcessor.presetName == shownPresetName && modified == shownPresetModified)
+        return;
+
+    pluginUI->presetSelect->setText (modified ? "* " + audioProcessor.presetName : audioProcessor.presetName,
+                                     juce::dontSendNotification);
+    rememberShownPreset();
+}
+
+void Tovan470AudioProcessorEditor::rememberShownPreset()
+{
+    shownPresetName = audioProcessor.presetName;
+    shownPresetModified = isSlotModified (slot (activeSlotIsB()));
+}
+
+//==============================================================================
+// Dialogs, without modal loops: the host may delete the editor while one is open.
+
+void Tovan470AudioProcessorEditor::showAlert (const juce::String& title, const juce::String& message,
+                                              const juce::StringArray& buttons, std::function<void (int)> onClosed)
+{
+    openAlert = std::make_unique<juce::AlertWindow> (title, message, juce::MessageBoxIconType::WarningIcon, this);
+
+    // The first button answers 1 with Return; a second answers 0 with Escape.
+    for (int i = 0; i < buttons.size(); ++i)
+        openAlert->addButton (juce::translate (buttons[i]), i == 0 ? 1 : 0,
+                              juce::KeyPress (i == 0 ? juce::KeyPress::returnKey : juce::KeyPress::escapeKey));
+
+    juce::Component::SafePointer<Tovan470AudioProcessorEditor> safeThis (this);
+    auto* alert = openAlert.get();
+    alert->enterModalState (true,
+                            juce::ModalCallbackFunction::create ([safeThis, alert, onClosed] (int result)
+                            {
+                                if (safeThis == nullptr || safeThis->openAlert.get() != alert)
+                                    return;
+
+                                const auto closing = std::move (safeThis->openAlert);
+                                if (onClosed != nullptr)
+                                    onClosed (result);
+                            }),
+                            false);
+}
+
+void Tovan470AudioProcessorEditor::launchSaveDialog (const juce::File& initialFile, std::function<void (const juce::File&)> onChosen)
+{
+    saveChooser = std::make_unique<juce::FileChooser> (juce::translate ("Save preset to the desired location..."),
+                                                       initialFile, "*.xml", true, false, nullptr);
+
+    juce::Component::SafePointer<Tovan470AudioProcessorEditor> safeThis (this);
+    saveChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                                  | juce::FileBrowserComponent::warnAboutOverwriting,
+                              [safeThis, onChosen] (const juce::FileChooser& chooser)
+                              {
+                                  if (safeThis != nullptr)
+                                      onChosen (chooser.getResult());
+                              });
+}

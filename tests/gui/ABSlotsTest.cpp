@@ -1,0 +1,126 @@
+#include "EditorTestSupport.h"
+
+// Two presets at the top level, "Alpha" (eq50 at 0.25) and "Beta" (0.75).
+class ABSlots : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        TOVAN_SKIP_ON_STUB_PROCESSOR();
+        replacePresets ({ { "Alpha.xml", 0.25f }, { "Beta.xml", 0.75f } });
+        openEditor();
+        passGuardTime();
+        ASSERT_EQ (boxItems(), (juce::StringArray { "Alpha", "Beta" }));
+    }
+
+    void load (const juce::String& name)
+    {
+        choose (presetBox(), boxItems().indexOf (name) + 1);
+        ASSERT_EQ (processor->presetName, name);
+    }
+
+    void setKnob (juce::Slider& knob, double dB)
+    {
+        knob.setValue (dB, juce::sendNotificationSync);
+    }
+
+    float eq50() const { return processor->eq50->convertTo0to1 (processor->eq50->get()); }
+};
+
+TEST_F (ABSlots, EachButtonAppliesItsSlotAndShowsItsPreset)
+{
+    load ("Alpha");
+    click (*ui().presetB);
+    EXPECT_TRUE (processor->isPresetB->get());
+    EXPECT_FLOAT_EQ (eq50(), 0.5f) << "slot B still holds the state the processor started with";
+    EXPECT_EQ (presetBox().getText(), juce::String());
+
+    load ("Beta");
+    click (*ui().presetA);
+    EXPECT_FALSE (processor->isPresetB->get());
+    EXPECT_FLOAT_EQ (eq50(), 0.25f);
+    EXPECT_EQ (processor->presetName, juce::String ("Alpha"));
+    EXPECT_EQ (presetBox().getText(), juce::String ("Alpha"));
+
+    click (*ui().presetB);
+    EXPECT_FLOAT_EQ (eq50(), 0.75f);
+    EXPECT_EQ (presetBox().getText(), juce::String ("Beta"));
+    EXPECT_EQ (presetBox().getSelectedId(), 2);
+}
+
+// A slot marked by an edit keeps its marker across switches, however the
+// flag was stored ("1" after a round trip through XML, "1.0" from the host).
+TEST_F (ABSlots, AModifiedSlotShowsItsMarkerAfterASwitch)
+{
+    load ("Alpha");
+    tick (5);
+    setKnob (*ui().eqPanel->eq320, 2.0);
+    ASSERT_EQ (presetBox().getText(), juce::String ("* Alpha"));
+
+    click (*ui().presetB);
+    load ("Beta");
+    click (*ui().presetA);
+    EXPECT_EQ (presetBox().getText(), juce::String ("* Alpha"));
+    EXPECT_TRUE (processor->masterPresetModified->get());
+    EXPECT_NEAR (processor->eq320->get(), 2.0f, 1.0e-5f);
+
+    click (*ui().presetB);
+    EXPECT_EQ (presetBox().getText(), juce::String ("Beta"));
+    EXPECT_FALSE (processor->masterPresetModified->get());
+
+    processor->presetB.setProperty ("masterPresetModified", "1.0", nullptr);
+    click (*ui().presetB);
+    EXPECT_EQ (presetBox().getText(), juce::String ("* Beta"));
+}
+
+TEST_F (ABSlots, SwapCopiesTheActiveSlotOntoTheOther)
+{
+    load ("Alpha");
+    tick (5);
+    setKnob (*ui().eqPanel->eq130, -3.0);
+    const auto valuesBefore = processor->getStateAsXml().toString();
+
+    click (*ui().presetSwap);
+    EXPECT_TRUE (processor->presetB.isEquivalentTo (processor->presetA));
+    EXPECT_FALSE (processor->isPresetB->get());
+    EXPECT_EQ (processor->getStateAsXml().toString(), valuesBefore) << "nothing audible changes";
+
+    click (*ui().presetB);
+    EXPECT_EQ (processor->getStateAsXml().toString(), valuesBefore);
+    EXPECT_EQ (presetBox().getText(), juce::String ("* Alpha"));
+
+    // From B the copy goes the other way.
+    setKnob (*ui().eqPanel->eq130, 1.0);
+    click (*ui().presetSwap);
+    EXPECT_TRUE (processor->presetA.isEquivalentTo (processor->presetB));
+}
+
+// During the first 250 ms of an editor the buttons only light up; edits then
+// go to the slot whose button is lit.
+TEST_F (ABSlots, TheButtonsAndTheBoxWaitForTheGuardTime)
+{
+    load ("Alpha");
+    closeEditor();
+    openEditor();
+    tick (4);
+    deliverPendingMessages();
+
+    click (*ui().presetB);
+    EXPECT_TRUE (ui().presetB->getToggleState());
+    EXPECT_FALSE (processor->isPresetB->get());
+    EXPECT_FLOAT_EQ (eq50(), 0.25f);
+
+    choose (presetBox(), 2);
+    EXPECT_EQ (processor->presetName, juce::String ("Alpha")) << "the box loads nothing yet";
+
+    const auto slotABefore = processor->presetA.createCopy();
+    setKnob (*ui().eqPanel->eq50, 4.0);
+    EXPECT_EQ ((double) processor->presetB.getProperty ("eq50"), normalised (*processor->eq50, 4.0f));
+    EXPECT_TRUE (processor->presetA.isEquivalentTo (slotABefore));
+
+    tick();
+    click (*ui().presetB);
+    EXPECT_TRUE (processor->isPresetB->get());
+    EXPECT_FLOAT_EQ (eq50(), processor->eq50->convertTo0to1 (4.0f)) << "slot B as edited";
+}

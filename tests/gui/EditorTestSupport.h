@@ -1,0 +1,233 @@
+#pragma once
+
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+#include "PluginEditor.h"
+#include "PluginProcessor.h"
+#include "TempHome.h"
+
+namespace juce
+{
+// The framework's own message pump (the one its modal loops use); declared
+// here because no public header exposes it when modal loops are switched off.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+// Delivers every message already queued: asynchronous box notifications,
+// button clicks, modal callbacks.
+inline void deliverPendingMessages()
+{
+    for (int i = 0; i < 1000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
+    {
+    }
+}
+
+// A mouse event on a component, in its own coordinates, as the framework
+// would deliver it from the main mouse.
+inline juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<float> position,
+                                      juce::Point<float> downPosition, int clicks = 1,
+                                      juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
+                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                             juce::MouseInputSource::defaultTiltY, &component, &component, now, downPosition, now,
+                             clicks, position != downPosition);
+}
+
+// Presses the mouse on a knob, drags it up by each of the given distances in
+// turn (pixels from the press) and lets go.
+inline void dragUp (juce::Slider& slider, std::initializer_list<float> distances)
+{
+    const juce::Point<float> down { slider.getWidth() / 2.0f, slider.getHeight() / 2.0f };
+    slider.mouseDown (mouseEventOn (slider, down, down));
+    for (auto distance : distances)
+        slider.mouseDrag (mouseEventOn (slider, down.translated (0.0f, -distance), down));
+    slider.mouseUp (mouseEventOn (slider, down.translated (0.0f, -*std::prev (distances.end())), down));
+}
+
+// What a host hears from the processor: gestures and value changes of its
+// parameters, by host index.
+struct HostRecorder : juce::AudioProcessorListener
+{
+    struct Event
+    {
+        char kind; // 'b'egin, 'c'hange, 'e'nd
+        int index;
+        float value;
+    };
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override { events.push_back ({ 'c', index, value }); }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { events.push_back ({ 'b', index, 0.0f }); }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { events.push_back ({ 'e', index, 0.0f }); }
+
+    // The kinds of the events about one parameter, in order, e.g. "bcce".
+    std::string kindsFor (int index) const
+    {
+        std::string kinds;
+        for (const auto& e : events)
+            if (e.index == index)
+                kinds += e.kind;
+        return kinds;
+    }
+
+    std::vector<float> valuesFor (int index) const
+    {
+        std::vector<float> values;
+        for (const auto& e : events)
+            if (e.index == index && e.kind == 'c')
+                values.push_back (e.value);
+        return values;
+    }
+
+    std::vector<Event> events;
+};
+
+// A real processor in a disposable HOME and its real editor. The editor's own
+// timer is stopped so that each test drives the ticks itself: nominal time,
+// exact and fast.
+class EditorTest : public ::testing::Test
+{
+protected:
+    using Editor = Tovan470AudioProcessorEditor;
+
+    void SetUp() override { processor = std::make_unique<Tovan470AudioProcessor>(); }
+
+    void TearDown() override
+    {
+        editor.reset();
+        deliverPendingMessages();
+        processor.reset();
+    }
+
+    // Until the processor's state and DSP code are merged into this branch.
+    bool processorIsAStub() const { return ! processor->presetA.isValid() || processor->pluginFolder == juce::File(); }
+#define TOVAN_SKIP_ON_STUB_PROCESSOR() \
+    if (processorIsAStub()) GTEST_SKIP() << "needs the processor's state, folder and oversampling code"
+
+    Editor& openEditor()
+    {
+        editor.reset (dynamic_cast<Editor*> (processor->createEditor()));
+        EXPECT_NE (editor, nullptr);
+        editor->stopTimer (1);
+        return *editor;
+    }
+
+    void closeEditor()
+    {
+        editor.reset();
+        deliverPendingMessages();
+    }
+
+    void tick (int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            editor->timerCallback (1);
+    }
+
+    // Past the 250 ms guard, with the notifications of construction delivered.
+    void passGuardTime()
+    {
+        tick (5);
+        deliverPendingMessages();
+    }
+
+    PluginUI1x& ui() { return *editor->pluginUI; }
+    GeekTweaks& settings() { return *editor->pluginUI->geekTweaks; }
+    juce::ComboBox& presetBox() { return *editor->pluginUI->presetSelect; }
+
+    // A real click, reported to the listeners as the framework reports it.
+    static void click (juce::Button& button)
+    {
+        button.triggerClick();
+        deliverPendingMessages();
+    }
+
+    static void choose (juce::ComboBox& box, int itemId)
+    {
+        box.setSelectedId (itemId, juce::sendNotificationAsync);
+        deliverPendingMessages();
+    }
+
+    juce::File presetFolder() const { return processor->pluginFolder; }
+
+    // Leaves only the given files in the preset folder, each a preset of
+    // that relative path whose eq50 holds the given normalised value.
+    void replacePresets (std::initializer_list<std::pair<const char*, float>> files)
+    {
+        for (const auto& child : presetFolder().findChildFiles (juce::File::findFilesAndDirectories, false))
+            child.deleteRecursively();
+
+        for (const auto& [path, eq50] : files)
+            writePreset (presetFolder().getChildFile (path), eq50);
+    }
+
+    static void writePreset (const juce::File& file, float eq50, const juce::String& tag = "TOVAN470SETTINGS")
+    {
+        juce::XmlElement xml (tag);
+        xml.setAttribute ("pluginVersion", "1.0.1");
+        xml.setAttribute ("presetName", file.getFileNameWithoutExtension());
+        xml.setAttribute ("eq50", (double) eq50);
+        xml.setAttribute ("masterPresetModified", 0.0);
+        file.getParentDirectory().createDirectory();
+        ASSERT_TRUE (xml.writeTo (file));
+    }
+
+    juce::StringArray boxItems()
+    {
+        juce::StringArray items;
+        for (int i = 0; i < presetBox().getNumItems(); ++i)
+            items.add (presetBox().getItemText (i));
+        return items;
+    }
+
+    juce::StringArray alertButtons()
+    {
+        juce::StringArray texts;
+        if (editor->openAlert != nullptr)
+            for (auto* child : editor->openAlert->getChildren())
+                if (auto* button = dynamic_cast<juce::Button*> (child))
+                    texts.add (button->getButtonText());
+        return texts;
+    }
+
+    // The editor's message box, answered with the button of this text.
+    void answerAlert (const juce::String& buttonText)
+    {
+        ASSERT_NE (editor->openAlert, nullptr);
+        for (auto* child : editor->openAlert->getChildren())
+            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == buttonText)
+            {
+                click (*button);
+                return;
+            }
+        FAIL() << "no button " << buttonText;
+    }
+
+    // The save dialog answers with this file (File() for Cancel) and
+    // remembers which file it was opened on.
+    void answerSaveDialogWith (const juce::File& answer)
+    {
+        editor->chooseFileToSave = [this, answer] (const juce::File& initialFile, std::function<void (const juce::File&)> onChosen)
+        {
+            saveDialogOpenedOn = initialFile;
+            onChosen (answer);
+        };
+    }
+
+    void openSettingsPanel()
+    {
+        if (! settings().isVisible())
+            click (*ui().geekTweaksButton);
+    }
+
+    // Values as they are kept outside the parameters (slots, files).
+    static double normalised (juce::AudioParameterFloat& p, float value) { return (double) p.convertTo0to1 (value); }
+
+    juce::File saveDialogOpenedOn;
+    TempHome home;
+    std::unique_ptr<Tovan470AudioProcessor> processor;
+    std::unique_ptr<Editor> editor;
+};

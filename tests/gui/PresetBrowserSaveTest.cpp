@@ -1,0 +1,144 @@
+#include "EditorTestSupport.h"
+
+class PresetBrowserSave : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        TOVAN_SKIP_ON_STUB_PROCESSOR();
+        replacePresets ({ { "Top.xml", 0.1f } });
+        openEditor();
+        passGuardTime();
+        // Unsaved edits: +5 dB on 50 Hz and the preset marked.
+        ui().eqPanel->eq50->setValue (5.0, juce::sendNotificationSync);
+        ASSERT_TRUE (processor->masterPresetModified->get());
+    }
+
+    void saveAs (const juce::File& answer)
+    {
+        answerSaveDialogWith (answer);
+        click (*ui().savePreset);
+    }
+
+    float eq50() const { return processor->eq50->get(); }
+};
+
+// The file gets the ".xml" extension; it holds the current state, not
+// modified, and the list shows it selected without the marker.
+TEST_F (PresetBrowserSave, WritesTheStateUnderTheNameWithTheXmlExtension)
+{
+    const struct
+    {
+        const char* chosen;
+        const char* written;
+    } names[] = { { "New", "New.xml" }, { "x.y", "x.xml" }, { "Kept.xml", "Kept.xml" } };
+
+    for (const auto& n : names)
+    {
+        SCOPED_TRACE (n.chosen);
+        processor->masterPresetModified->setValueNotifyingHost (1.0f);
+        saveAs (presetFolder().getChildFile (n.chosen));
+
+        const auto file = presetFolder().getChildFile (n.written);
+        ASSERT_TRUE (file.existsAsFile());
+        const auto text = file.loadFileAsString();
+        EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<TOVAN470SETTINGS")) << text;
+        const auto xml = juce::parseXML (text);
+        EXPECT_EQ (xml->getStringAttribute ("presetName"), file.getFileNameWithoutExtension());
+        EXPECT_EQ (xml->getStringAttribute ("masterPresetModified"), juce::String ("0.0"));
+        EXPECT_NEAR (xml->getDoubleAttribute ("eq50"), (double) processor->eq50->convertTo0to1 (5.0f), 1.0e-7);
+
+        EXPECT_EQ (processor->presetName, file.getFileNameWithoutExtension());
+        EXPECT_FALSE (processor->masterPresetModified->get());
+        EXPECT_EQ (presetBox().getText(), file.getFileNameWithoutExtension());
+        EXPECT_GT (presetBox().getSelectedId(), 0);
+        EXPECT_EQ (editor->msSincePresetLoaded, 0u) << "the change that follows reloads the file just written";
+    }
+
+    EXPECT_FALSE (presetFolder().getChildFile ("x.y").exists());
+    EXPECT_EQ (saveDialogOpenedOn, presetFolder().getChildFile ("x.xml")) << "opened on the current preset";
+}
+
+TEST_F (PresetBrowserSave, CancellingChangesNothing)
+{
+    const auto filesBefore = presetFolder().findChildFiles (juce::File::findFiles, true);
+    const auto itemsBefore = boxItems();
+    const auto textBefore = presetBox().getText();
+
+    saveAs ({});
+
+    EXPECT_EQ (presetFolder().findChildFiles (juce::File::findFiles, true).size(), filesBefore.size());
+    EXPECT_EQ (boxItems(), itemsBefore);
+    EXPECT_EQ (presetBox().getText(), textBefore);
+    EXPECT_TRUE (processor->masterPresetModified->get());
+    EXPECT_EQ (saveDialogOpenedOn, presetFolder()) << "no current preset: the folder itself";
+}
+
+// A failed write puts everything back and says so.
+TEST_F (PresetBrowserSave, AFailedWriteIsReportedAndUndone)
+{
+    processor->presetName = "Top";
+    const auto slotBefore = processor->presetA.createCopy();
+    const auto itemsBefore = boxItems();
+
+    saveAs (presetFolder().getChildFile ("no such folder/Lost.xml"));
+
+    EXPECT_FALSE (presetFolder().getChildFile ("no such folder/Lost.xml").exists());
+    EXPECT_EQ (processor->presetName, juce::String ("Top"));
+    EXPECT_TRUE (processor->masterPresetModified->get());
+    EXPECT_TRUE (processor->presetA.isEquivalentTo (slotBefore));
+    EXPECT_EQ (boxItems(), itemsBefore);
+
+    ASSERT_NE (editor->openAlert, nullptr);
+    EXPECT_EQ (editor->openAlert->getName(), juce::String ("Tovan 470 - Save Error"));
+    answerAlert ("OK");
+    EXPECT_EQ (editor->openAlert, nullptr);
+}
+
+// The dialog asked about "x.y"; writing "x.xml" over another file asks again.
+TEST_F (PresetBrowserSave, ChangingTheExtensionOntoAnExistingFileAsksFirst)
+{
+    const auto existing = presetFolder().getChildFile ("x.xml");
+    writePreset (existing, 0.9f);
+    const auto original = existing.loadFileAsString();
+
+    saveAs (presetFolder().getChildFile ("x.y"));
+    ASSERT_NE (editor->openAlert, nullptr);
+    EXPECT_EQ (alertButtons(), (juce::StringArray { "Replace", "Cancel" }));
+    answerAlert ("Cancel");
+    EXPECT_EQ (existing.loadFileAsString(), original);
+    EXPECT_TRUE (processor->masterPresetModified->get());
+
+    saveAs (presetFolder().getChildFile ("x.y"));
+    answerAlert ("Replace");
+    EXPECT_NE (existing.loadFileAsString(), original);
+    EXPECT_EQ (processor->presetName, juce::String ("x"));
+
+    saveAs (existing);
+    EXPECT_EQ (editor->openAlert, nullptr) << "the dialog itself asked about this name";
+}
+
+// After a save outside the preset folder (or in a subfolder) the change that
+// follows loads no other file over the settings just saved.
+TEST_F (PresetBrowserSave, ASaveElsewhereLoadsNoOtherFileOfTheSameName)
+{
+    const struct
+    {
+        const char* where;
+        juce::File file;
+    } places[] = {
+        { "outside", presetFolder().getParentDirectory().getChildFile ("Top.xml") },
+        { "subfolder", presetFolder().getChildFile ("Sub/Top.xml") },
+    };
+
+    for (const auto& place : places)
+    {
+        SCOPED_TRACE (place.where);
+        saveAs (place.file);
+        EXPECT_TRUE (place.file.existsAsFile());
+        EXPECT_EQ (presetBox().getText(), juce::String ("Top"));
+        EXPECT_EQ (eq50(), 5.0f) << "the top-level Top.xml (eq50 -6.4 dB) was not loaded";
+        EXPECT_EQ (processor->presetName, juce::String ("Top"));
+    }
+}
