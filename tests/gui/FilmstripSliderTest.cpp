@@ -48,8 +48,12 @@ TEST_P (FilmstripFrameChoice, ShowsTheStripsOwnSubImageForTheValue)
     const int frame = GetParam().frame;
     EXPECT_EQ (countDifferentPixels (shown, halfSizeFrame (strip, frame, 51, 79, 305)), 0);
     for (const int neighbour : { frame - 1, frame + 1 })
+    {
         if (neighbour >= 0 && neighbour <= 50)
+        {
             EXPECT_GT (countDifferentPixels (shown, halfSizeFrame (strip, neighbour, 51, 79, 305)), 0) << "frame " << neighbour;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (BandRange, FilmstripFrameChoice,

@@ -1,0 +1,10 @@
+# Snapshot tool: the top panel in both themes as PNG files, no host needed.
+#   tovan_snapshot OUTDIR [GAINS]
+add_executable(tovan_snapshot ${CMAKE_CURRENT_LIST_DIR}/snapshot/SnapshotMain.cpp)
+tovan_link_shared_code(tovan_snapshot)
+
+if(TOVAN_BUILD_TESTS)
+    add_test(NAME SnapshotWritesBothThemes
+        COMMAND tovan_snapshot ${CMAKE_CURRENT_BINARY_DIR}/snapshots 8,4,0,-2,0,3.2,-8)
+    set_tests_properties(SnapshotWritesBothThemes PROPERTIES LABELS gui)
+endif()
