@@ -1,7 +1,6 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
-#include "PluginUI_470.h"
-#include "FilmstripPixels.h"
+#include "EqPanelSupport.h"
 
 using namespace filmstrip_pixels;
 
@@ -31,11 +30,6 @@ std::vector<int> indexLineRows (const juce::Image& picture, int column)
     return rows;
 }
 
-std::vector<juce::Slider*> bandSliders (PluginUI_470& panel)
-{
-    return { panel.eq50.get(), panel.eq130.get(), panel.eq320.get(), panel.eq800.get(),
-             panel.eq2000.get(), panel.eq5000.get(), panel.eq12500.get() };
-}
 } // namespace
 
 TEST (EqPanelScale, CapsSitOnTheMarksInBothThemes)

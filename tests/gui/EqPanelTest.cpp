@@ -1,19 +1,12 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 #include "BinaryData.h"
-#include "PluginUI_470.h"
-#include "FilmstripPixels.h"
+#include "EqPanelSupport.h"
 
 using namespace filmstrip_pixels;
 
 namespace
 {
-std::vector<juce::Slider*> bandSliders (PluginUI_470& panel)
-{
-    return { panel.eq50.get(), panel.eq130.get(), panel.eq320.get(), panel.eq800.get(),
-             panel.eq2000.get(), panel.eq5000.get(), panel.eq12500.get() };
-}
-
 std::vector<juce::LookAndFeel*> looks (PluginUI_470& panel, bool gray)
 {
     if (gray)
