@@ -135,6 +135,7 @@ TEST_F (PresetBrowserSave, ASaveElsewhereLoadsNoOtherFileOfTheSameName)
     for (const auto& place : places)
     {
         SCOPED_TRACE (place.where);
+        place.file.getParentDirectory().createDirectory();
         saveAs (place.file);
         EXPECT_TRUE (place.file.existsAsFile());
         EXPECT_EQ (presetBox().getText(), juce::String ("Top"));

@@ -137,7 +137,8 @@ TEST_F (PresetBrowser, OnlyFilesWithTheSettingsElementLoad)
         const char* text;
         bool loads;
     } files[] = {
-        { "Broken.xml", "<TOVAN470SETTINGS eq50=\"0.9\"", false },
+        { "Truncated.xml", "<?xml version=\"1.0\"?>\n<TOVAN470SETTINGS eq50=\"0.9", false },
+        { "Text.xml", "eq50=0.9", false },
         { "Other.xml", "<OTHER presetName=\"x\" eq50=\"0.9\" masterPresetModified=\"0.0\"/>", false },
         { "Lower.xml", "<tovan470settings presetName=\"x\" eq50=\"0.9\"/>", true },
     };
@@ -164,9 +165,10 @@ TEST_F (PresetBrowser, OnlyFilesWithTheSettingsElementLoad)
 TEST_F (PresetBrowser, ExternalEntitiesAreNeverRead)
 {
     replacePresets ({});
-    presetFolder().getChildFile ("secret.txt").replaceWithText ("SECRET");
+    // Any sibling file could be read as the document's DTD.
+    presetFolder().getChildFile ("secret.txt").replaceWithText ("<!ENTITY leak \"SECRET\">");
     presetFolder().getChildFile ("Leak.xml").replaceWithText ("<?xml version=\"1.0\"?>\n"
-                                                              "<!DOCTYPE TOVAN470SETTINGS [<!ENTITY leak SYSTEM \"secret.txt\">]>\n"
+                                                              "<!DOCTYPE TOVAN470SETTINGS SYSTEM \"secret.txt\">\n"
                                                               "<TOVAN470SETTINGS presetName=\"&leak;\" eq50=\"0.9\"/>");
     refresh();
     chooseItem ("Leak");
