@@ -7,11 +7,7 @@
 
 namespace
 {
-struct ColourSetting
-{
-    juce::uint32 colourId;
-    juce::uint32 argb;
-};
+using ColourSetting = LookAndFeel_OrvEuro::ColourSetting;
 
 // Ids 0x1005007 and 0x1005008 have no name in this framework version; no
 // component reads them, they are set like the others.
@@ -131,8 +127,7 @@ bool isBar (const juce::Slider& slider)
 
 LookAndFeel_OrvEuro::LookAndFeel_OrvEuro()
 {
-    for (const auto& setting : orvEuroColours)
-        setColour ((int) setting.colourId, juce::Colour (setting.argb));
+    applyColours (orvEuroColours);
 }
 
 LookAndFeel_OrvEuro::~LookAndFeel_OrvEuro() = default;

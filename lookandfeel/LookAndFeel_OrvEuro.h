@@ -27,4 +27,19 @@ public:
 
     // Inconsolata Bold, freshly made from the embedded font at the given height.
     static juce::Font makeInconsolataBold (float height);
+
+    // One entry of a look's colour table.
+    struct ColourSetting
+    {
+        juce::uint32 colourId;
+        juce::uint32 argb;
+    };
+
+protected:
+    template <size_t numSettings>
+    void applyColours (const ColourSetting (&settings)[numSettings])
+    {
+        for (const auto& setting : settings)
+            setColour ((int) setting.colourId, juce::Colour (setting.argb));
+    }
 };

@@ -3,11 +3,7 @@
 
 namespace
 {
-struct ColourSetting
-{
-    juce::uint32 colourId;
-    juce::uint32 argb;
-};
+using ColourSetting = LookAndFeel_OrvEuro::ColourSetting;
 
 // Applied over the base palette, so only the colours that differ from it and
 // the ids it lacks are listed.
@@ -75,8 +71,7 @@ void drawRowIcon (juce::Graphics& g, bool isDirectory)
 LookAndFeel_WavBrowser::LookAndFeel_WavBrowser()
     : rowFont (makeInconsolataBold (14.0f))
 {
-    for (const auto& setting : wavBrowserColours)
-        setColour ((int) setting.colourId, juce::Colour (setting.argb));
+    applyColours (wavBrowserColours);
 }
 
 LookAndFeel_WavBrowser::~LookAndFeel_WavBrowser() = default;

@@ -67,7 +67,7 @@ TEST (BrowserRows, FourHundredFiftyWideShowsOnlyTheName)
     EXPECT_GE (name.getX(), 32);
     EXPECT_GT (name.getRight(), 400);
     EXPECT_LE (name.getRight(), 450);
-    EXPECT_TRUE (boundsOfPixels (row, [] (juce::Colour c) { return isGreyInk (c); }).getRight() <= 30);
+    EXPECT_LE (boundsOfPixels (row, isGreyInk).getRight(), 30);
 }
 
 TEST (BrowserRows, FourHundredFiftyOneWideSplitsNameSizeAndDate)

@@ -172,4 +172,11 @@ TEST (TopPanel, RendersTheHeaderOverTheFrontPanel)
     // The header bar itself, behind the preset bar.
     EXPECT_EQ (image.getPixelAt (445, 30).getAlpha(), 0xff);
     EXPECT_NEAR (image.getPixelAt (445, 30).getRed(), 0x33, 3);
+
+    // On the light plate too, the band darkens the rows right under the bar.
+    p.eqPanel->setGrayTheme (true);
+    const auto gray = render (p);
+    keepPicture (gray, "top-panel-gray");
+    const auto grayPlate = render (*p.eqPanel);
+    EXPECT_LT (gray.getPixelAt (600, 60).getBrightness(), grayPlate.getPixelAt (600, 0).getBrightness() - 0.05f);
 }
