@@ -5,6 +5,7 @@ LookAndFeel_OrvFilmstripSlider::LookAndFeel_OrvFilmstripSlider (juce::Image stri
     scale = 0.5;
     filmstrip = strip;
     numFrames = frames;
+    jassert (numFrames >= 1);
 }
 
 LookAndFeel_OrvFilmstripSlider::~LookAndFeel_OrvFilmstripSlider() = default;
