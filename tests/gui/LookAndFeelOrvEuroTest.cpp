@@ -111,12 +111,23 @@ TEST (OrvEuroSliderTextBox, IsAnInconsolataLabelThatIgnoresTheWheel)
     EXPECT_EQ (box->findColour (juce::Label::textColourId).getARGB(), 0xffb9b9b9u);
     EXPECT_EQ (box->findColour (juce::Label::backgroundColourId).getARGB(), 0xff222222u);
 
-    juce::MouseWheelDetails wheel { 0.0f, 1.0f, false, false, false };
-    const juce::MouseEvent overBox (juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f },
-                                    {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, box, box, juce::Time::getCurrentTime(),
-                                    { 5.0f, 5.0f }, juce::Time::getCurrentTime(), 0, false);
-    box->mouseWheelMove (overBox, wheel);
+    const juce::MouseWheelDetails wheel { 0.0f, 1.0f, false, false, false };
+    const auto wheelOver = [&] (juce::Component& target)
+    {
+        const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, {}, 0.0f,
+                                      0.0f, 0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(),
+                                      { 5.0f, 5.0f }, juce::Time::getCurrentTime(), 0, false);
+        target.mouseWheelMove (event, wheel);
+    };
+    wheelOver (*box);
     EXPECT_DOUBLE_EQ (slider.getValue(), 5.0);
+
+    // An ordinary label in its place would hand the turn on to the slider.
+    juce::Label ordinary;
+    slider.addAndMakeVisible (ordinary);
+    wheelOver (ordinary);
+    EXPECT_GT (slider.getValue(), 5.0);
+    slider.removeChildComponent (&ordinary);
 
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     EXPECT_EQ (slider.getNumChildComponents(), 0);

@@ -73,6 +73,7 @@ TEST (SettingsPanel, TextsItemsAndSwitches)
     {
         EXPECT_TRUE (toggle->getToggleState());
         EXPECT_EQ (toggle->findColour (juce::ToggleButton::textColourId), juce::Colours::white);
+        EXPECT_EQ (toggle->findColour (juce::ToggleButton::tickColourId).getARGB(), 0xccffffffu);
     }
     EXPECT_EQ (panel.showTooltips->getButtonText(), "Show Tooltips");
     EXPECT_EQ (panel.themeGray->getButtonText(), "Use Grey '815' Theme");
