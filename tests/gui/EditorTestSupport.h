@@ -4,23 +4,8 @@
 #include <gtest/gtest.h>
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
+#include "DeliverMessages.h"
 #include "TempHome.h"
-
-namespace juce
-{
-// The framework's own message pump (the one its modal loops use); declared
-// here because no public header exposes it when modal loops are switched off.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
-
-// Delivers every message already queued: asynchronous box notifications,
-// button clicks, modal callbacks.
-inline void deliverPendingMessages()
-{
-    for (int i = 0; i < 1000 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
-    {
-    }
-}
 
 // A mouse event on a component, in its own coordinates, as the framework
 // would deliver it from the main mouse.
