@@ -41,6 +41,17 @@ TEST (TopPanel, MakesItsBaseLookTheDefault)
     EXPECT_EQ (orphan.findColour (juce::Label::textColourId), framework.findColour (juce::Label::textColourId));
 }
 
+TEST (TopPanel, FontsWithoutATypefaceUseTheBaseFaceEvenIfLookedUpBefore)
+{
+    juce::Typeface::clearTypefaceCache();
+    const auto before = juce::Font (20.0f).getTypefacePtr();
+    ASSERT_NE (before->getName(), "Jura");
+
+    TopPanel top;
+    EXPECT_EQ (juce::Font (20.0f).getTypefacePtr()->getName(), "Jura");
+    EXPECT_EQ (top.panel->pluginLogo->getFont().getTypefacePtr()->getName(), "Jura");
+}
+
 TEST (TopPanel, ChildrenBackToFrontWithTheirLooks)
 {
     TopPanel top;
