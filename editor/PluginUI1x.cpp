@@ -117,8 +117,8 @@ PluginUI1x::PluginUI1x()
 
     setSize (980, 397);
 
-    for (juce::Button* button : { (juce::Button*) bypass.get(), (juce::Button*) presetA.get(),
-                                  (juce::Button*) presetB.get(), (juce::Button*) orvaneLogo.get() })
+    for (auto* button : std::initializer_list<juce::Button*> { bypass.get(), presetA.get(), presetB.get(),
+                                                               orvaneLogo.get() })
         button->setClickingTogglesState (true);
 }
 
