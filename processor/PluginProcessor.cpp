@@ -451,8 +451,10 @@ void setTargetWhenSettled (juce::dsp::Gain<float>& gain, float target)
 
 // A peak filter exists only below half its rate. At factor 1 and a host rate
 // under 26864 Hz the top band's centre lies above that, so the band is then
-// designed just below half the rate, where it still lifts or cuts the top.
-constexpr double highestCentreRatio = 0.49;
+// designed just below half the rate instead. Not closer than 45 %: towards
+// half the rate the cookbook bell narrows to nothing and the knob would no
+// longer reach the top of the spectrum.
+constexpr double highestCentreRatio = 0.45;
 } // namespace
 
 void Tovan470AudioProcessor::updateParameters()
