@@ -33,11 +33,11 @@ inline void prepare (Tovan470AudioProcessor& processor, double sampleRate, int b
     processor.prepareToPlay (sampleRate, blockSize);
 }
 
-enum class Path { normal, hostBypass };
+enum class Route { processBlock, hostBypass };
 
 // Runs the whole signal through the processor in blocks of `blockSize`.
 inline juce::AudioBuffer<float> run (Tovan470AudioProcessor& processor, const juce::AudioBuffer<float>& input,
-                                     int blockSize, Path path = Path::normal)
+                                     int blockSize, Route route = Route::processBlock)
 {
     juce::AudioBuffer<float> output (input.getNumChannels(), input.getNumSamples());
     juce::MidiBuffer midi;
@@ -48,7 +48,7 @@ inline juce::AudioBuffer<float> run (Tovan470AudioProcessor& processor, const ju
         for (int ch = 0; ch < input.getNumChannels(); ++ch)
             block.copyFrom (ch, 0, input, ch, start, length);
 
-        if (path == Path::hostBypass)
+        if (route == Route::hostBypass)
             processor.processBlockBypassed (block, midi);
         else
             processor.processBlock (block, midi);
