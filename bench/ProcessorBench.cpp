@@ -119,9 +119,11 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns (const std::vector<Run>& runs) override
     {
+        // With repetitions the median replaces the single runs.
         for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.counters.count ("items_per_second") > 0)
-                samplesPerSecond[run.benchmark_name()] = run.counters.at ("items_per_second");
+            if ((run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                && run.counters.count ("items_per_second") > 0)
+                samplesPerSecond[run.run_name.str()] = run.counters.at ("items_per_second");
         ConsoleReporter::ReportRuns (runs);
     }
 
@@ -139,7 +141,9 @@ public:
         {
             const auto chain = rate ("processBlock/rateIndex/" + std::to_string (index));
             const auto alone = rate ("oversamplerAlone/rateIndex/" + std::to_string (index));
-            std::printf ("| %dx | %.2f | %.2f | %.2f |\n", 1 << (index - 1), chain * 1e-6, alone * 1e-6, chain > 0.0 ? alone / chain : 0.0);
+            // At 1x the engine only copies; the biquad baseline below applies there.
+            const auto ratio = index == 1 ? std::string ("(pass-through)") : juce::String (chain > 0.0 ? alone / chain : 0.0, 2).toStdString();
+            std::printf ("| %dx | %.2f | %.2f | %s |\n", 1 << (index - 1), chain * 1e-6, alone * 1e-6, ratio.c_str());
         }
         const auto chainAtOne = rate ("processBlock/rateIndex/1");
         std::printf ("\nseven framework biquads per channel: %.2f Msamples/s; chain at 1x / biquads = %.2f\n",
