@@ -306,24 +306,30 @@ void Tovan470AudioProcessor::PeakBandCascade::process (const juce::dsp::AudioBlo
         processSingle (block.getChannelPointer (ch), numSamples, state[ch]);
 }
 
-// Transposed direct form II, one sample at a time through all seven bands:
-// the bands' recursions overlap instead of each waiting for the last.
+namespace
+{
+// Transposed direct form II, one sample through all seven bands: run sample
+// by sample, the bands' recursions overlap instead of each waiting for the last.
+template <typename Value, typename BandCoefficients, size_t numBands>
+forcedinline Value runCascade (Value x, const std::array<BandCoefficients, numBands>& k, std::array<Value, 2 * numBands>& s) noexcept
+{
+    for (size_t band = 0; band < numBands; ++band)
+    {
+        const auto& c = k[band];
+        const auto y = c.b0 * x + s[2 * band];
+        s[2 * band] = c.b1 * x - c.a1 * y + s[2 * band + 1];
+        s[2 * band + 1] = c.b2 * x - c.a2 * y;
+        x = y;
+    }
+    return x;
+}
+} // namespace
+
 void Tovan470AudioProcessor::PeakBandCascade::processSingle (float* samples, size_t numSamples, ChannelState& channel) const noexcept
 {
     auto s = channel;
     for (size_t i = 0; i < numSamples; ++i)
-    {
-        double x = samples[i];
-        for (size_t band = 0; band < (size_t) numBands; ++band)
-        {
-            const auto& k = coefficients[band];
-            const auto y = k.b0 * x + s[2 * band];
-            s[2 * band] = k.b1 * x - k.a1 * y + s[2 * band + 1];
-            s[2 * band + 1] = k.b2 * x - k.a2 * y;
-            x = y;
-        }
-        samples[i] = (float) x;
-    }
+        samples[i] = (float) runCascade ((double) samples[i], coefficients, s);
     channel = s;
 }
 
@@ -354,18 +360,7 @@ void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* r
     {
         frame[0] = left[i];
         frame[1] = right[i];
-        auto x = Vec::fromRawArray (frame);
-
-        for (size_t band = 0; band < (size_t) numBands; ++band)
-        {
-            const auto& c = k[band];
-            const auto y = c.b0 * x + s[2 * band];
-            s[2 * band] = c.b1 * x - c.a1 * y + s[2 * band + 1];
-            s[2 * band + 1] = c.b2 * x - c.a2 * y;
-            x = y;
-        }
-
-        x.copyToRawArray (frame);
+        runCascade (Vec::fromRawArray (frame), k, s).copyToRawArray (frame);
         left[i] = (float) frame[0];
         right[i] = (float) frame[1];
     }
@@ -385,55 +380,44 @@ void Tovan470AudioProcessor::LatencyDelay::prepare (int numChannels, int delaySa
     history.clear();
 }
 
+// Keeps the newest `delay` samples of the history followed by the input.
+void Tovan470AudioProcessor::LatencyDelay::append (float* past, const float* in, int n) const noexcept
+{
+    if (n >= delay)
+    {
+        juce::FloatVectorOperations::copy (past, in + n - delay, delay);
+    }
+    else
+    {
+        std::memmove (past, past + n, sizeof (float) * (size_t) (delay - n));
+        juce::FloatVectorOperations::copy (past + delay - n, in, n);
+    }
+}
+
 void Tovan470AudioProcessor::LatencyDelay::remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept
 {
-    const auto n = buffer.getNumSamples();
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
-    if (delay == 0)
-        return;
-
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        auto* past = history.getWritePointer (ch);
-        const auto* in = buffer.getReadPointer (ch);
-        if (n >= delay)
-        {
-            juce::FloatVectorOperations::copy (past, in + n - delay, delay);
-        }
-        else
-        {
-            std::memmove (past, past + n, sizeof (float) * (size_t) (delay - n));
-            juce::FloatVectorOperations::copy (past + delay - n, in, n);
-        }
-    }
+    for (int ch = 0; delay > 0 && ch < numChannels; ++ch)
+        append (history.getWritePointer (ch), buffer.getReadPointer (ch), buffer.getNumSamples());
 }
 
 void Tovan470AudioProcessor::LatencyDelay::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
 {
     const auto n = buffer.getNumSamples();
+    const auto leaving = juce::jmin (n, delay);
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
-    if (delay == 0)
-        return;
 
-    for (int ch = 0; ch < numChannels; ++ch)
+    for (int ch = 0; delay > 0 && ch < numChannels; ++ch)
     {
         auto* past = history.getWritePointer (ch);
-        auto* spare = scratch.getWritePointer (ch);
+        auto* oldest = scratch.getWritePointer (ch);
         auto* io = buffer.getWritePointer (ch);
-        if (n >= delay)
-        {
-            juce::FloatVectorOperations::copy (spare, io + n - delay, delay);
+
+        juce::FloatVectorOperations::copy (oldest, past, leaving);
+        append (past, io, n);
+        if (n > delay)
             std::memmove (io + delay, io, sizeof (float) * (size_t) (n - delay));
-            juce::FloatVectorOperations::copy (io, past, delay);
-            juce::FloatVectorOperations::copy (past, spare, delay);
-        }
-        else
-        {
-            juce::FloatVectorOperations::copy (spare, io, n);
-            juce::FloatVectorOperations::copy (io, past, n);
-            std::memmove (past, past + n, sizeof (float) * (size_t) (delay - n));
-            juce::FloatVectorOperations::copy (past + delay - n, spare, n);
-        }
+        juce::FloatVectorOperations::copy (io, oldest, leaving);
     }
 }
 

@@ -131,6 +131,8 @@ private:
         void process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
 
     private:
+        void append (float* past, const float* in, int n) const noexcept;
+
         int delay = 0;
         juce::AudioBuffer<float> history, scratch;
     };

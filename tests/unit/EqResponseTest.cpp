@@ -4,7 +4,6 @@
 // framework's oversampler alone.
 #include "ProcessorTestKit.h"
 #include <gtest/gtest.h>
-#include <complex>
 
 using namespace tovan_test;
 
@@ -14,45 +13,6 @@ constexpr double hostRate = 48000.0;
 constexpr int blockSize = 512;
 constexpr float amplitude = 0.05f;
 constexpr double settleSeconds = 0.2, fitSeconds = 0.1;
-
-struct BandShape { float frequency, qStart, qCentre, qEnd; };
-constexpr std::array<BandShape, 7> bandShapes { {
-    { 51.596f, 0.2f, 0.492f, 0.856f },
-    { 139.0f, 0.1f, 0.295f, 0.862f },
-    { 337.21f, 0.2f, 0.567f, 1.051f },
-    { 817.37f, 0.117f, 0.431f, 1.06f },
-    { 2405.2f, 0.27f, 0.602f, 1.191f },
-    { 5793.7f, 0.131f, 0.425f, 1.036f },
-    { 13432.0f, 0.143f, 0.407f, 1.363f },
-} };
-
-// Q grows with |gain|: start at 0 dB, centre at 4 dB, end at 8 dB.
-double qFor (const BandShape& band, double decibels)
-{
-    const double start = band.qStart, centre = band.qCentre, end = band.qEnd;
-    const auto skew = std::log (0.5) / std::log ((centre - start) / (end - start));
-    return start + (end - start) * std::pow (std::abs (decibels) / 8.0, 1.0 / skew);
-}
-
-double cookbookPeakMagnitude (double f, double rate, double centre, double q, double decibels)
-{
-    const auto a = std::sqrt (std::pow (10.0, decibels / 20.0));
-    const auto w0 = juce::MathConstants<double>::twoPi * std::max (centre, 2.0) / rate;
-    const auto alpha = std::sin (w0) / (2.0 * q);
-    const auto z1 = std::polar (1.0, -juce::MathConstants<double>::twoPi * f / rate);
-    const auto z2 = z1 * z1;
-    const auto num = (1.0 + alpha * a) - 2.0 * std::cos (w0) * z1 + (1.0 - alpha * a) * z2;
-    const auto den = (1.0 + alpha / a) - 2.0 * std::cos (w0) * z1 + (1.0 - alpha / a) * z2;
-    return std::abs (num / den);
-}
-
-double compensationGain (const std::array<float, 7>& decibels)
-{
-    float sum = 0.0f;
-    for (auto d : decibels)
-        sum += d;
-    return std::pow (10.0, std::round (-(double) (sum / 7.0f) * 10.0) / 10.0 / 20.0);
-}
 
 double formulaMagnitude (double f, double rate, const std::array<float, 7>& decibels)
 {
@@ -151,8 +111,8 @@ TEST_P (EqResponse, MatchesCookbookFormulaAfterSecondPrepare)
     expectMatchesFormula (processor, rateIndex, settings.front(), oversamplerGains);
 }
 
-INSTANTIATE_TEST_SUITE_P (EveryRateIndex, EqResponse, ::testing::Range (1, 7),
-                          [] (const auto& info) { return "factor" + std::to_string (1 << (info.param - 1)); });
+std::string factorName (const ::testing::TestParamInfo<int>& rateIndex) { return "factor" + std::to_string (1 << (rateIndex.param - 1)); }
+INSTANTIATE_TEST_SUITE_P (EveryRateIndex, EqResponse, ::testing::Range (1, 7), factorName);
 
 // At factor 1 below 26864 Hz the top band's centre lies above half the rate;
 // it must still give a stable filter that lifts or cuts the top.

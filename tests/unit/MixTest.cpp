@@ -12,14 +12,6 @@ constexpr int blockSize = 512;
 constexpr int settled = 14400; // 0.3 s: ramps and start-up transients are long gone
 const std::array<float, 7> bandGains { 5, -3, 8, -6, 2, 4, -7 };
 
-double compensationGain()
-{
-    float sum = 0.0f;
-    for (auto g : bandGains)
-        sum += g;
-    return std::pow (10.0, std::round (-(double) (sum / 7.0f) * 10.0) / 10.0 / 20.0);
-}
-
 juce::AudioBuffer<float> processAtMix (float mixPercent, int rateIndex, const juce::AudioBuffer<float>& input)
 {
     Tovan470AudioProcessor processor;
@@ -52,20 +44,11 @@ juce::AudioBuffer<float> referenceChain (int rateIndex, const juce::AudioBuffer<
     saturation.inputGainDb.setCurrentAndTargetValue (-7.0f);
     saturation.outputGainDb.setCurrentAndTargetValue (7.0f);
 
-    const std::array<float, 7> centres { 51.596f, 139.0f, 337.21f, 817.37f, 2405.2f, 5793.7f, 13432.0f };
-    const std::array<std::array<float, 3>, 7> qs { { { 0.2f, 0.492f, 0.856f }, { 0.1f, 0.295f, 0.862f }, { 0.2f, 0.567f, 1.051f },
-                                                     { 0.117f, 0.431f, 1.06f }, { 0.27f, 0.602f, 1.191f }, { 0.131f, 0.425f, 1.036f },
-                                                     { 0.143f, 0.407f, 1.363f } } };
     std::vector<std::array<juce::dsp::IIR::Filter<double>, 7>> bands (2);
     for (auto& channel : bands)
         for (size_t b = 0; b < 7; ++b)
-        {
-            juce::NormalisableRange<float> qRange (qs[b][0], qs[b][2]);
-            qRange.setSkewForCentre (qs[b][1]);
-            const auto q = (double) qRange.convertFrom0to1 (std::abs (bandGains[b]) / 8.0f);
             channel[b].coefficients = juce::dsp::IIR::Coefficients<double>::makePeakFilter (
-                oversampledRate, (double) centres[b], q, std::pow (10.0, bandGains[b] / 20.0));
-        }
+                oversampledRate, (double) bandShapes[b].frequency, qFor (bandShapes[b], bandGains[b]), peakGainFactor (bandGains[b]));
 
     auto output = input;
     for (int start = 0; start < output.getNumSamples(); start += blockSize)
@@ -86,7 +69,7 @@ juce::AudioBuffer<float> referenceChain (int rateIndex, const juce::AudioBuffer<
         }
         engine->processSamplesDown (block);
     }
-    output.applyGain ((float) compensationGain());
+    output.applyGain ((float) compensationGain (bandGains));
     return output;
 }
 } // namespace
