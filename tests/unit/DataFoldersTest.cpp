@@ -155,6 +155,8 @@ struct BlockedPathCase
     bool presetsInstalled;
 };
 
+inline void PrintTo (const BlockedPathCase& c, std::ostream* out) { *out << c.what; }
+
 class BlockedPath : public ::testing::TestWithParam<BlockedPathCase> {};
 
 TEST_P (BlockedPath, StopsTheSetUpWithOneMessage)

@@ -125,6 +125,8 @@ struct PromiseCase
     bool highest; // else lowest
 };
 
+inline void PrintTo (const PromiseCase& c, std::ostream* out) { *out << c.preset; }
+
 class FactoryPresetPromise : public ::testing::TestWithParam<PromiseCase> {};
 
 TEST_P (FactoryPresetPromise, ExtremeBandIsTheNamedOne)

@@ -139,6 +139,8 @@ struct ElementCase
     const char* presetName;
 };
 
+inline void PrintTo (const ElementCase& c, std::ostream* out) { *out << c.what; }
+
 class StateElement : public ::testing::TestWithParam<ElementCase> {};
 
 TEST_P (StateElement, IsReadAsDescribed)
