@@ -122,9 +122,11 @@ namespace
 {
 constexpr const char* stateTag = "TOVAN470SETTINGS";
 
-// A number attribute, or nothing when it is missing or not finite: "nan" and
-// "inf" must never reach a parameter, which would keep and save them.
-std::optional<float> readFiniteNumber (const juce::XmlElement& xml, const juce::String& name)
+// A normalised value read from an attribute, or nothing when it is missing or
+// not finite: "nan" and "inf" must never reach a parameter, which would keep
+// and save them. The switch parameters store what they are given, so the
+// value is limited to 0..1 here.
+std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juce::String& name)
 {
     if (! xml.hasAttribute (name))
         return std::nullopt;
@@ -134,8 +136,7 @@ std::optional<float> readFiniteNumber (const juce::XmlElement& xml, const juce::
     if (! std::isfinite (value))
         return std::nullopt;
 
-    constexpr auto largest = (double) std::numeric_limits<float>::max();
-    return (float) juce::jlimit (-largest, largest, value);
+    return (float) juce::jlimit (0.0, 1.0, value);
 }
 
 float normalisedValue (const juce::AudioProcessorParameter& parameter)
@@ -181,7 +182,7 @@ void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
     const juce::ScopedLock sl (getCallbackLock());
 
     for (auto* parameter : getParameters())
-        if (const auto value = readFiniteNumber (*xml, parameter->getName (256)))
+        if (const auto value = readNormalisedValue (*xml, parameter->getName (256)))
             parameter->setValue (*value);
 
     presetName = xml->getStringAttribute ("presetName");
@@ -318,7 +319,7 @@ void Tovan470AudioProcessor::loadPrefs()
 
     for (auto* parameter : preferences)
     {
-        const auto value = readFiniteNumber (*xml, parameter->paramID).value_or (parameter->getDefaultValue());
+        const auto value = readNormalisedValue (*xml, parameter->paramID).value_or (parameter->getDefaultValue());
         parameter->setValueNotifyingHost (value);
     }
 }

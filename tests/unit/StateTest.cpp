@@ -187,12 +187,17 @@ TEST (State, ElementOfAnotherPlugInChangesNothing)
     EXPECT_TRUE (ProcessorSnapshot (processor) == before);
 }
 
-TEST (State, SwitchesFollowTheHalfwayRule)
+TEST (State, SwitchesFollowTheHalfwayRuleAndStayNormalised)
 {
     Tovan470AudioProcessor processor;
     loadStateText (processor, R"(<TOVAN470SETTINGS pluginEnabled="0.49" masterPresetModified="0.5"/>)");
     EXPECT_FALSE (processor.pluginEnabled->get());
     EXPECT_TRUE (processor.masterPresetModified->get());
+
+    loadStateText (processor, R"(<TOVAN470SETTINGS pluginEnabled="7" masterPresetModified="-70"/>)");
+    EXPECT_EQ (normalised (processor.pluginEnabled), 1.0f);
+    EXPECT_EQ (normalised (processor.masterPresetModified), 0.0f);
+    EXPECT_EQ (processor.getStateAsXml().getStringAttribute ("masterPresetModified"), "0.0");
 }
 
 TEST (State, UnusableHostBlocksChangeNothing)
