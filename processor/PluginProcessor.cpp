@@ -232,15 +232,15 @@ juce::File dataFolderBase()
 }
 
 // Unpacked straight from the embedded archive: a staging copy in the user's
-// folder could clash with a file of theirs. An entry that cannot be written
-// does not keep the others out.
+// folder could clash with a file of theirs. Nothing already there is
+// replaced, and an entry that cannot be written does not keep the others out.
 void installFactoryPresets (const juce::File& folder)
 {
     juce::MemoryInputStream archiveData (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize, false);
     juce::ZipFile archive (archiveData);
 
     for (int i = 0; i < archive.getNumEntries(); ++i)
-        archive.uncompressEntry (i, folder, true);
+        archive.uncompressEntry (i, folder, false);
 }
 
 // Creates a missing folder; a plain file in its place counts as a failure.

@@ -146,6 +146,26 @@ TEST (DataFolders, UsersOwnPresetsZipIsLeftAlone)
     EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), factoryPresetNames());
 }
 
+// Nothing already in the folder is replaced, and an entry that cannot be
+// unpacked does not keep the others out.
+TEST (DataFolders, UserFolderNamedLikeAPresetIsKeptAndTheOthersArrive)
+{
+    TempHome home;
+    const auto notes = home.pluginFolder().getChildFile ("Init.xml/notes.txt");
+    ASSERT_TRUE (notes.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (notes.replaceWithText ("mine"));
+    const auto emptyFolder = home.pluginFolder().getChildFile ("Orvane - Air Lift.xml");
+    ASSERT_TRUE (emptyFolder.createDirectory().wasOk());
+
+    Tovan470AudioProcessor processor;
+    auto expected = factoryPresetNames();
+    expected.removeString ("Init.xml");
+    expected.removeString ("Orvane - Air Lift.xml");
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), expected);
+    EXPECT_EQ (notes.loadFileAsString(), "mine");
+    EXPECT_TRUE (emptyFolder.isDirectory());
+}
+
 // Paths that cannot be created, as a plain file stands where a folder must be.
 struct BlockedPathCase
 {
