@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P (
                        PromiseCase { "Tesmir - Drum Overheads", "eq12500", true },
                        PromiseCase { "Tesmir - Fat Toms", "eq130", true },
                        PromiseCase { "Tesmir - Radio Voice", "eq50", false }),
-    [] (const auto& info) { return juce::String (info.param.preset).retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").toStdString(); });
+    [] (const auto& info) { return lettersOf (info.param.preset); });
 
 TEST (FactoryPresets, LoadingSetsOnlyTheHostVisibleParametersAndKeepsTheRestInTheSlot)
 {

@@ -10,6 +10,12 @@ inline float normalised (const juce::AudioProcessorParameter* parameter)
     return parameter->getValue();
 }
 
+// A test-name suffix made of the letters of a case's description.
+inline std::string lettersOf (const char* text)
+{
+    return juce::String (text).retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").toStdString();
+}
+
 // Everything of a processor that a state, preset or preferences read may
 // change, so a test can tell whether a bad input left it alone.
 struct ProcessorSnapshot
