@@ -287,3 +287,34 @@ TEST (State, TruncatedBlockAppliesOnlyWhatComesBeforeTheCut)
     restoreUpTo (insideValue, "eq130=", 3);
     EXPECT_TRUE (ProcessorSnapshot (insideValue) == before);
 }
+
+// The adapters hold the callback lock around every block; a restore from
+// another thread must wait for the block to end. (It can never pass by
+// accident: while the lock is held the restore cannot have finished.)
+TEST (State, RestoreWaitsWhileABlockHoldsTheCallbackLock)
+{
+    Tovan470AudioProcessor source;
+    *source.eq320 = 5.5f;
+    const auto block = hostBlockOf (source);
+
+    Tovan470AudioProcessor processor;
+    std::atomic<bool> restored { false };
+    juce::WaitableEvent restoreStarting;
+    std::thread hostThread;
+    {
+        const juce::ScopedLock runningBlock (processor.getCallbackLock());
+        hostThread = std::thread ([&]
+        {
+            restoreStarting.signal();
+            restore (processor, block);
+            restored = true;
+        });
+        restoreStarting.wait();
+        juce::Thread::sleep (30);
+        EXPECT_FALSE (restored.load());
+        EXPECT_FLOAT_EQ (processor.eq320->get(), 0.0f);
+    }
+    hostThread.join();
+    EXPECT_TRUE (restored.load());
+    EXPECT_FLOAT_EQ (processor.eq320->get(), 5.5f);
+}
