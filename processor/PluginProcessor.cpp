@@ -599,22 +599,211 @@ int Tovan470AudioProcessor::engineChannelCount() const
 //==============================================================================
 // Saved state and comparison slots
 
-juce::XmlElement Tovan470AudioProcessor::getStateAsXml() { return juce::XmlElement ("TOVAN470SETTINGS"); }
-void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement*) {}
-void Tovan470AudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void Tovan470AudioProcessor::setStateInformation (const void*, int) {}
-void Tovan470AudioProcessor::initComparisonSlots() {}
+namespace
+{
+constexpr const char* stateTag = "TOVAN470SETTINGS";
+
+// A normalised value read from an attribute, or nothing when it is missing or
+// not finite: "nan" and "inf" must never reach a parameter, which would keep
+// and save them. The switch parameters store what they are given, so the
+// value is limited to 0..1 here.
+std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juce::String& name)
+{
+    if (! xml.hasAttribute (name))
+        return std::nullopt;
+
+    const auto value = xml.getDoubleAttribute (name);
+
+    if (! std::isfinite (value))
+        return std::nullopt;
+
+    return (float) juce::jlimit (0.0, 1.0, value);
+}
+
+float normalisedValue (const juce::AudioProcessorParameter& parameter)
+{
+    return parameter.getValue();
+}
+
+juce::ValueTree& activeSlot (Tovan470AudioProcessor& processor)
+{
+    return processor.isPresetB->get() ? processor.presetB : processor.presetA;
+}
+
+// The layout of every file the plug-in writes: UTF-8 declaration, no DTD,
+// attributes wrapped past 60 characters, CR LF line ends.
+juce::XmlElement::TextFormat fileFormat()
+{
+    juce::XmlElement::TextFormat format;
+    format.customEncoding = "UTF-8";
+    return format;
+}
+} // namespace
+
+juce::XmlElement Tovan470AudioProcessor::getStateAsXml()
+{
+    juce::XmlElement xml (stateTag);
+    xml.setAttribute ("pluginVersion", "1.0.1");
+    xml.setAttribute ("presetName", presetName);
+
+    for (auto* parameter : getParameters())
+        xml.setAttribute (parameter->getName (256), (double) parameter->getValue());
+
+    activeSlot (*this) = juce::ValueTree::fromXml (xml);
+    return xml;
+}
+
+void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
+{
+    if (xml == nullptr || ! xml->hasTagName (stateTag))
+        return;
+
+    // Hosts restore on threads of their choosing; never change the chain
+    // under a running block.
+    const juce::ScopedLock sl (getCallbackLock());
+
+    for (auto* parameter : getParameters())
+        if (const auto value = readNormalisedValue (*xml, parameter->getName (256)))
+            parameter->setValue (*value);
+
+    presetName = xml->getStringAttribute ("presetName");
+    activeSlot (*this) = juce::ValueTree::fromXml (*xml);
+    reset();
+}
+
+void Tovan470AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    copyXmlToBinary (getStateAsXml(), destData);
+}
+
+void Tovan470AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr)
+        return;
+
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    loadStateFromXml (xml.get());
+}
+
+void Tovan470AudioProcessor::initComparisonSlots()
+{
+    presetA = juce::ValueTree (stateTag);
+    presetB = juce::ValueTree (stateTag);
+    presetA = juce::ValueTree::fromXml (getStateAsXml());
+    presetB = juce::ValueTree::fromXml (getStateAsXml());
+}
 
 //==============================================================================
 // Data folders and factory presets
 
-void Tovan470AudioProcessor::initPluginFolders() {}
+#include "BinaryData.h"
+
+namespace
+{
+juce::File dataFolderBase()
+{
+   #if JUCE_MAC
+    return juce::File::getSpecialLocation (juce::File::userMusicDirectory)
+        .getChildFile ("Audio Music Apps")
+        .getChildFile ("Plug-In Settings");
+   #else
+    // Windows: the roaming application data (CSIDL_APPDATA); Linux: ~/.config.
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+   #endif
+}
+
+// Unpacked straight from the embedded archive: a staging copy in the user's
+// folder could clash with a file of theirs. Nothing already there is
+// replaced, and an entry that cannot be written does not keep the others out.
+void installFactoryPresets (const juce::File& folder)
+{
+    juce::MemoryInputStream archiveData (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize, false);
+    juce::ZipFile archive (archiveData);
+
+    for (int i = 0; i < archive.getNumEntries(); ++i)
+        archive.uncompressEntry (i, folder, false);
+}
+
+// Creates a missing folder; a plain file in its place counts as a failure.
+bool ensureFolder (const juce::File& folder)
+{
+    return folder.isDirectory() || folder.createDirectory().wasOk();
+}
+} // namespace
+
+void Tovan470AudioProcessor::initPluginFolders()
+{
+    pluginFolder = dataFolderBase().getChildFile ("Orvane").getChildFile ("Tovan 470");
+
+    if (! pluginFolder.hasWriteAccess())
+    {
+        diskErrorMessages << "Disk permissions failure - will not be able to save preferences or presets." << "\r";
+        return;
+    }
+
+    if (! ensureFolder (pluginFolder))
+    {
+        diskErrorMessages << "Failed to access or create plugin specific subfolder." << "\r";
+        return;
+    }
+
+    // Only the top level counts: presets kept in subfolders do not stop the install.
+    if (pluginFolder.findChildFiles (juce::File::findFiles, false, "*.xml").isEmpty())
+        installFactoryPresets (pluginFolder);
+
+    prefsFolder = pluginFolder.getParentDirectory().getChildFile ("Preferences");
+
+    if (! ensureFolder (prefsFolder))
+    {
+        diskErrorMessages << "Failed to access or create plugin preferences path." << "\r";
+        return;
+    }
+
+    prefsFile = prefsFolder.getChildFile ("tovan470_prefs.xml");
+
+    if (prefsFile.exists())
+        loadPrefs();
+    else
+        savePrefs();
+}
 
 //==============================================================================
 // Preferences file
 
-void Tovan470AudioProcessor::savePrefs() {}
-void Tovan470AudioProcessor::loadPrefs() {}
+void Tovan470AudioProcessor::savePrefs()
+{
+    juce::XmlElement xml ("Tovan470Prefs");
+    xml.setAttribute ("pluginVersion", "1.0.1");
+    xml.setAttribute ("oversamplingOnline", (double) normalisedValue (*oversamplingOnline));
+    xml.setAttribute ("oversamplingOffline", (double) normalisedValue (*oversamplingOffline));
+    xml.setAttribute ("showTooltips", showTooltips->get() ? 1 : 0);
+    xml.setAttribute ("isThemeGray", isThemeGray->get() ? 1 : 0);
+
+    if (prefsFile.hasWriteAccess())
+        xml.writeTo (prefsFile, fileFormat());
+}
+
+void Tovan470AudioProcessor::loadPrefs()
+{
+    if (! prefsFile.exists())
+        return;
+
+    // Parsed from its text: a document read from the file itself would resolve
+    // external entities against the files beside it.
+    const auto xml = juce::parseXML (prefsFile.loadFileAsString());
+
+    if (xml == nullptr || ! xml->hasTagName ("Tovan470Prefs"))
+        return;
+
+    const std::array<juce::RangedAudioParameter*, 4> preferences { oversamplingOnline, oversamplingOffline,
+                                                                   showTooltips, isThemeGray };
+
+    for (auto* parameter : preferences)
+    {
+        const auto value = readNormalisedValue (*xml, parameter->paramID).value_or (parameter->getDefaultValue());
+        parameter->setValueNotifyingHost (value);
+    }
+}
 
 //==============================================================================
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
