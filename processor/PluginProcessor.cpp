@@ -95,46 +95,716 @@ juce::AudioProcessorEditor* Tovan470AudioProcessor::createEditor()
 //==============================================================================
 // Block processing
 
-void Tovan470AudioProcessor::prepareToPlay (double, int) {}
-void Tovan470AudioProcessor::releaseResources() {}
-void Tovan470AudioProcessor::reset() {}
-void Tovan470AudioProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) {}
-void Tovan470AudioProcessor::processOversampled (const juce::dsp::ProcessContextReplacing<float>&) {}
+namespace
+{
+void clearUnusedOutputChannels (juce::AudioBuffer<float>& buffer, int numInputs, int numOutputs)
+{
+    for (auto ch = numInputs; ch < numOutputs; ++ch)
+        buffer.clear (ch, 0, buffer.getNumSamples());
+}
+} // namespace
+
+void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    preparedSampleRate = sampleRate;
+    preparedBlockSize = samplesPerBlock;
+
+    const auto channels = juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels());
+    lastNonRealtime = isNonRealtime();
+    const auto factor = oversamplingFactorForIndex (rateIndexInForce());
+
+    const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) samplesPerBlock, (juce::uint32) channels };
+    const juce::dsp::ProcessSpec oversampledSpec { (double) (float) (factor * sampleRate),
+                                                   (juce::uint32) (samplesPerBlock * factor),
+                                                   (juce::uint32) channels };
+
+    rampSeconds = 0.01;
+    for (auto* gain : { &inputGain, &outputGain })
+    {
+        gain->prepare (hostSpec);
+        gain->setRampDurationSeconds (rampSeconds);
+    }
+    for (auto* gain : { &wetGain, &dryGain })
+    {
+        gain->prepare (oversampledSpec);
+        gain->setRampDurationSeconds (rampSeconds);
+    }
+
+    distortion.prepare (oversampledSpec);
+    eqBands.prepare (engineChannelCount());
+    dryBuffer.setSize (engineChannelCount(), samplesPerBlock * factor);
+
+    resetOversampling();
+    bypassDelay.prepare (getTotalNumInputChannels(), getLatencySamples());
+    chainWasRunning = true;
+
+    updateParameters();
+    reset();
+}
+
+void Tovan470AudioProcessor::releaseResources()
+{
+    resetOversampling();
+}
+
+void Tovan470AudioProcessor::reset()
+{
+    // May come from the message thread while the host is playing.
+    const juce::ScopedLock lock (getCallbackLock());
+    if (oversampler != nullptr)
+        oversampler->reset();
+}
+
+void Tovan470AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+    clearUnusedOutputChannels (buffer, getTotalNumInputChannels(), getTotalNumOutputChannels());
+
+    readParameters();
+
+    const auto renderingOffline = isNonRealtime();
+    if (renderingOffline != lastNonRealtime)
+    {
+        lastNonRealtime = renderingOffline;
+        const auto engineOutdated = oversamplingFactorForIndex (rateIndexInForce()) != engineFactor
+                                    || offlineRateInUse() != engineMaxQuality;
+        if (engineOutdated && preparedBlockSize > 0)
+        {
+            suspendProcessing (true);
+            prepareToPlay (preparedSampleRate, preparedBlockSize);
+            suspendProcessing (false);
+        }
+    }
+
+    reportLatency();
+
+    if (preparedBlockSize <= 0 || oversampler == nullptr)
+        return;
+
+    if (! pluginEnabled->get())
+    {
+        runDelayedDryPath (buffer);
+        return;
+    }
+
+    if (! chainWasRunning)
+    {
+        clearChainHistory();
+        chainWasRunning = true;
+    }
+    bypassDelay.remember (buffer, getTotalNumInputChannels());
+
+    const auto channels = juce::jmin ((size_t) buffer.getNumChannels(), oversampler->numChannels);
+    const auto whole = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, channels);
+    const auto numSamples = whole.getNumSamples();
+
+    // The engine holds buffers for the announced block length only.
+    for (size_t start = 0; start < numSamples; start += (size_t) preparedBlockSize)
+        runChain (whole.getSubBlock (start, juce::jmin ((size_t) preparedBlockSize, numSamples - start)));
+}
+
+void Tovan470AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+    clearUnusedOutputChannels (buffer, getTotalNumInputChannels(), getTotalNumOutputChannels());
+    runDelayedDryPath (buffer);
+}
+
+// Off or bypassed, the signal still leaves as late as the latency the host
+// compensates for, so the track stays in place and toggling does not jump.
+void Tovan470AudioProcessor::runDelayedDryPath (juce::AudioBuffer<float>& buffer)
+{
+    bypassDelay.process (buffer, getTotalNumInputChannels());
+    chainWasRunning = false;
+}
+
+void Tovan470AudioProcessor::runChain (juce::dsp::AudioBlock<float> block)
+{
+    const juce::dsp::ProcessContextReplacing<float> context (block);
+    inputGain.process (context);
+    processOversampled (context);
+    outputGain.process (context);
+}
+
+void Tovan470AudioProcessor::clearChainHistory()
+{
+    oversampler->reset();
+    eqBands.reset();
+}
+
+bool Tovan470AudioProcessor::needsDryBlend() const
+{
+    return wetGain.isSmoothing() || dryGain.isSmoothing()
+           || wetGain.getGainLinear() != 1.0f || dryGain.getGainLinear() != 0.0f;
+}
+
+void Tovan470AudioProcessor::processOversampled (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    oversampledBlock = oversampler->processSamplesUp (context.getInputBlock());
+    const auto numChannels = oversampledBlock.getNumChannels();
+    const auto numSamples = oversampledBlock.getNumSamples();
+
+    // The dry copy is taken after upsampling, so dry and wet share the
+    // resampling filters and stay aligned.
+    const auto blend = needsDryBlend()
+                       && (size_t) dryBuffer.getNumChannels() >= numChannels
+                       && (size_t) dryBuffer.getNumSamples() >= numSamples;
+    juce::dsp::AudioBlock<float> dry;
+    if (blend)
+    {
+        dry = juce::dsp::AudioBlock<float> (dryBuffer).getSubsetChannelBlock (0, numChannels).getSubBlock (0, numSamples);
+        dry.copyFrom (oversampledBlock);
+    }
+
+    distortion.threshold = 0.1f;
+    distortion.positiveCeiling = 0.7f;
+    distortion.inputGainDb.setTargetValue (-7.0f);
+    distortion.inputGainEnabled = true;
+    distortion.outputGainDb.setTargetValue (7.0f);
+    distortion.outputGainEnabled = true;
+
+    distortion.process (juce::dsp::ProcessContextReplacing<float> (oversampledBlock));
+    eqBands.process (oversampledBlock);
+
+    if (blend)
+    {
+        wetGain.process (juce::dsp::ProcessContextReplacing<float> (oversampledBlock));
+        dryGain.process (juce::dsp::ProcessContextReplacing<float> (dry));
+        oversampledBlock.add (dry);
+    }
+
+    oversampler->processSamplesDown (context.getOutputBlock());
+}
+
+void Tovan470AudioProcessor::PeakBandCascade::prepare (int numChannels)
+{
+    state.assign ((size_t) juce::jmax (0, numChannels), ChannelState {});
+}
+
+void Tovan470AudioProcessor::PeakBandCascade::reset() noexcept
+{
+    for (auto& channel : state)
+        channel.fill (0.0);
+}
+
+void Tovan470AudioProcessor::PeakBandCascade::setCoefficients (int band, const std::array<double, 6>& raw) noexcept
+{
+    const auto a0 = raw[3];
+    coefficients[(size_t) band] = { raw[0] / a0, raw[1] / a0, raw[2] / a0, raw[4] / a0, raw[5] / a0 };
+}
+
+void Tovan470AudioProcessor::PeakBandCascade::process (const juce::dsp::AudioBlock<float>& block) noexcept
+{
+    const auto numChannels = juce::jmin (block.getNumChannels(), state.size());
+    const auto numSamples = block.getNumSamples();
+    size_t ch = 0;
+
+    // Two channels share one vector register.
+    for (; ch + 1 < numChannels; ch += 2)
+        processPair (block.getChannelPointer (ch), block.getChannelPointer (ch + 1), numSamples, state[ch], state[ch + 1]);
+
+    for (; ch < numChannels; ++ch)
+        processSingle (block.getChannelPointer (ch), numSamples, state[ch]);
+}
+
+namespace
+{
+// Transposed direct form II, one sample through all seven bands: run sample
+// by sample, the bands' recursions overlap instead of each waiting for the last.
+template <typename Value, typename BandCoefficients, size_t numBands>
+forcedinline Value runCascade (Value x, const std::array<BandCoefficients, numBands>& k, std::array<Value, 2 * numBands>& s) noexcept
+{
+    for (size_t band = 0; band < numBands; ++band)
+    {
+        const auto& c = k[band];
+        const auto y = c.b0 * x + s[2 * band];
+        s[2 * band] = c.b1 * x - c.a1 * y + s[2 * band + 1];
+        s[2 * band + 1] = c.b2 * x - c.a2 * y;
+        x = y;
+    }
+    return x;
+}
+} // namespace
+
+void Tovan470AudioProcessor::PeakBandCascade::processSingle (float* samples, size_t numSamples, ChannelState& channel) const noexcept
+{
+    auto s = channel;
+    for (size_t i = 0; i < numSamples; ++i)
+        samples[i] = (float) runCascade ((double) samples[i], coefficients, s);
+    channel = s;
+}
+
+void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* right, size_t numSamples,
+                                                           ChannelState& leftState, ChannelState& rightState) const noexcept
+{
+    using Vec = juce::dsp::SIMDRegister<double>;
+    static_assert (Vec::size() >= 2, "two channels per register");
+
+    struct VecCoefficients { Vec b0, b1, b2, a1, a2; };
+    std::array<VecCoefficients, numBands> k;
+    for (size_t band = 0; band < (size_t) numBands; ++band)
+    {
+        const auto& c = coefficients[band];
+        k[band] = { Vec::expand (c.b0), Vec::expand (c.b1), Vec::expand (c.b2), Vec::expand (c.a1), Vec::expand (c.a2) };
+    }
+
+    std::array<Vec, 2 * numBands> s;
+    for (size_t j = 0; j < s.size(); ++j)
+    {
+        s[j] = Vec::expand (0.0);
+        s[j].set (0, leftState[j]);
+        s[j].set (1, rightState[j]);
+    }
+
+    alignas (Vec::SIMDRegisterSize) double frame[Vec::size()] {};
+    for (size_t i = 0; i < numSamples; ++i)
+    {
+        frame[0] = left[i];
+        frame[1] = right[i];
+        runCascade (Vec::fromRawArray (frame), k, s).copyToRawArray (frame);
+        left[i] = (float) frame[0];
+        right[i] = (float) frame[1];
+    }
+
+    for (size_t j = 0; j < s.size(); ++j)
+    {
+        leftState[j] = s[j].get (0);
+        rightState[j] = s[j].get (1);
+    }
+}
+
+void Tovan470AudioProcessor::LatencyDelay::prepare (int numChannels, int delaySamples)
+{
+    delay = juce::jmax (0, delaySamples);
+    history.setSize (numChannels, delay);
+    scratch.setSize (numChannels, delay);
+    history.clear();
+}
+
+// Keeps the newest `delay` samples of the history followed by the input.
+void Tovan470AudioProcessor::LatencyDelay::append (float* past, const float* in, int n) const noexcept
+{
+    if (n >= delay)
+    {
+        juce::FloatVectorOperations::copy (past, in + n - delay, delay);
+    }
+    else
+    {
+        std::memmove (past, past + n, sizeof (float) * (size_t) (delay - n));
+        juce::FloatVectorOperations::copy (past + delay - n, in, n);
+    }
+}
+
+void Tovan470AudioProcessor::LatencyDelay::remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept
+{
+    numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
+    for (int ch = 0; delay > 0 && ch < numChannels; ++ch)
+        append (history.getWritePointer (ch), buffer.getReadPointer (ch), buffer.getNumSamples());
+}
+
+void Tovan470AudioProcessor::LatencyDelay::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
+{
+    const auto n = buffer.getNumSamples();
+    const auto leaving = juce::jmin (n, delay);
+    numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
+
+    for (int ch = 0; delay > 0 && ch < numChannels; ++ch)
+    {
+        auto* past = history.getWritePointer (ch);
+        auto* oldest = scratch.getWritePointer (ch);
+        auto* io = buffer.getWritePointer (ch);
+
+        juce::FloatVectorOperations::copy (oldest, past, leaving);
+        append (past, io, n);
+        if (n > delay)
+            std::memmove (io + delay, io, sizeof (float) * (size_t) (n - delay));
+        juce::FloatVectorOperations::copy (io, oldest, leaving);
+    }
+}
 
 //==============================================================================
 // Parameter read-out and EQ bands
 
-void Tovan470AudioProcessor::updateParameters() {}
-void Tovan470AudioProcessor::updateEqFilters (float) {}
-void Tovan470AudioProcessor::initBandTable() {}
+namespace
+{
+// A gain stage takes a new target only between ramps.
+void setTargetWhenSettled (juce::dsp::Gain<float>& gain, float target)
+{
+    if (! gain.isSmoothing() && gain.getGainLinear() != target)
+        gain.setGainLinear (target);
+}
+
+// A peak filter exists only below half its rate. At factor 1 and a host rate
+// under 26864 Hz the top band's centre lies above that, so the band is then
+// designed just below half the rate instead. Not closer than 45 %: towards
+// half the rate the cookbook bell narrows to nothing and the knob would no
+// longer reach the top of the spectrum.
+constexpr double highestCentreRatio = 0.45;
+} // namespace
+
+void Tovan470AudioProcessor::updateParameters()
+{
+    // May come from the message thread while the host is playing.
+    const juce::ScopedLock lock (getCallbackLock());
+    readParameters();
+}
+
+void Tovan470AudioProcessor::readParameters()
+{
+    const std::array<juce::AudioParameterFloat*, numBands> bands { eq50, eq130, eq320, eq800, eq2000, eq5000, eq12500 };
+
+    float sum = 0.0f;
+    for (auto* band : bands)
+        sum += band->get();
+    const auto compensation = outGain->convertTo0to1 (-(sum / (float) numBands));
+    // Only a real change is announced; most blocks leave it as it is.
+    if (outGain->convertFrom0to1 (compensation) != outGain->get())
+        outGain->setValueNotifyingHost (compensation);
+
+    const auto inputLinear = juce::Decibels::decibelsToGain (inGain->get());
+    const auto outputLinear = juce::Decibels::decibelsToGain (outGain->get());
+
+    const auto coefficientRate = (float) (oversamplingFactorForIndex (rateIndexInForce()) * preparedSampleRate);
+    if (coefficientRate > 0.0f)
+        updateEqFilters (coefficientRate);
+
+    // Off, the output stage keeps its compensation target and the mix its
+    // blend: the switch acts through the delayed dry path, and coming back
+    // on starts without a level ramp.
+    setTargetWhenSettled (inputGain, inputLinear);
+    setTargetWhenSettled (outputGain, outputLinear);
+    const auto wet = mix->convertTo0to1 (mix->get());
+    setTargetWhenSettled (wetGain, wet);
+    setTargetWhenSettled (dryGain, 1.0f - wet);
+}
+
+void Tovan470AudioProcessor::updateEqFilters (float sampleRate)
+{
+    const std::array<juce::AudioParameterFloat*, numBands> bands { eq50, eq130, eq320, eq800, eq2000, eq5000, eq12500 };
+    const auto rate = (double) sampleRate;
+
+    for (size_t i = 0; i < (size_t) numBands; ++i)
+    {
+        const auto decibels = bands[i]->get();
+        const auto normalised = bands[i]->convertTo0to1 (decibels);
+        const auto position = normalised >= 0.5f ? boostRange.convertTo0to1 (normalised)
+                                                 : 1.0f - cutRange.convertTo0to1 (normalised);
+        const auto q = (double) bandQRanges[i].convertFrom0to1 (position);
+
+        auto frequency = (double) bandFrequencies[i];
+        if (frequency >= 0.5 * rate)
+            frequency = highestCentreRatio * rate;
+
+        eqBands.setCoefficients ((int) i, juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (
+                                              rate, frequency, q, juce::Decibels::decibelsToGain ((double) decibels)));
+    }
+}
+
+void Tovan470AudioProcessor::initBandTable()
+{
+    struct BandShape { float frequency, qStart, qCentre, qEnd; };
+    static constexpr std::array<BandShape, numBands> table { {
+        { 51.596f, 0.2f, 0.492f, 0.856f },
+        { 139.0f, 0.1f, 0.295f, 0.862f },
+        { 337.21f, 0.2f, 0.567f, 1.051f },
+        { 817.37f, 0.117f, 0.431f, 1.06f },
+        { 2405.2f, 0.27f, 0.602f, 1.191f },
+        { 5793.7f, 0.131f, 0.425f, 1.036f },
+        { 13432.0f, 0.143f, 0.407f, 1.363f },
+    } };
+
+    for (size_t i = 0; i < table.size(); ++i)
+    {
+        bandFrequencies[i] = table[i].frequency;
+        bandQRanges[i] = juce::NormalisableRange<float> (table[i].qStart, table[i].qEnd, 0.0001f, 1.0f);
+        bandQRanges[i].setSkewForCentre (table[i].qCentre);
+    }
+
+    boostRange = juce::NormalisableRange<float> (0.5f, 1.0f, 0.0001f, 1.0f);
+    cutRange = juce::NormalisableRange<float> (0.0f, 0.5f, 0.0001f, 1.0f);
+}
 
 //==============================================================================
 // Oversampling and latency
 
-void Tovan470AudioProcessor::resetOversampling() {}
-void Tovan470AudioProcessor::suspendAndRefreshProcessor() {}
+namespace
+{
+// The parameter's value cut to an integer; anything unusable counts as 0,
+// which the factor lookup treats like any other invalid index.
+int rateIndexOf (const juce::AudioParameterFloat& parameter)
+{
+    const auto value = parameter.get();
+    return std::isfinite (value) && value >= 1.0f && value < 7.0f ? (int) value : 0;
+}
+} // namespace
+
+void Tovan470AudioProcessor::resetOversampling()
+{
+    const auto factor = oversamplingFactorForIndex (rateIndexInForce());
+    const auto maxQuality = offlineRateInUse();
+
+    auto engine = std::make_unique<juce::dsp::Oversampling<float>> (
+        (size_t) engineChannelCount(), (size_t) juce::findHighestSetBit ((juce::uint32) factor),
+        juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, maxQuality, false);
+    engine->initProcessing ((size_t) juce::jmax (0, preparedBlockSize));
+
+    oversampler = std::move (engine);
+    engineFactor = factor;
+    engineMaxQuality = maxQuality;
+    reportLatency();
+}
+
+void Tovan470AudioProcessor::reportLatency()
+{
+    const auto latency = juce::roundToInt (oversampler->getLatencyInSamples());
+    if (latency != getLatencySamples())
+        setLatencySamples (latency);
+}
+
+void Tovan470AudioProcessor::suspendAndRefreshProcessor()
+{
+    suspendProcessing (true);
+    const auto rate = preparedSampleRate > 0.0 ? preparedSampleRate : getSampleRate();
+    const auto samplesPerBlock = preparedBlockSize > 0 ? preparedBlockSize : getBlockSize();
+    if (rate > 0.0)
+        prepareToPlay (rate, samplesPerBlock);
+    else
+        resetOversampling();
+    suspendProcessing (false);
+}
+
 int Tovan470AudioProcessor::oversamplingFactorForIndex (int index) const { return index >= 1 && index <= 6 ? 1 << (index - 1) : 2; }
-bool Tovan470AudioProcessor::hostHonoursOfflineRate() const { return true; }
+
+bool Tovan470AudioProcessor::hostHonoursOfflineRate() const
+{
+    // These hosts do not refresh latency compensation for offline renders.
+    return ! (hostType.isLogic() || hostType.isProTools());
+}
+
+bool Tovan470AudioProcessor::offlineRateInUse() const
+{
+    return isNonRealtime() && hostHonoursOfflineRate();
+}
+
+int Tovan470AudioProcessor::rateIndexInForce() const
+{
+    return rateIndexOf (offlineRateInUse() ? *oversamplingOffline : *oversamplingOnline);
+}
+
+int Tovan470AudioProcessor::engineChannelCount() const
+{
+    const auto channels = juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels());
+    return channels == 1 || channels == 2 ? channels : 2;
+}
 
 //==============================================================================
 // Saved state and comparison slots
 
-juce::XmlElement Tovan470AudioProcessor::getStateAsXml() { return juce::XmlElement ("TOVAN470SETTINGS"); }
-void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement*) {}
-void Tovan470AudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void Tovan470AudioProcessor::setStateInformation (const void*, int) {}
-void Tovan470AudioProcessor::initComparisonSlots() {}
+namespace
+{
+constexpr const char* stateTag = "TOVAN470SETTINGS";
+
+// A normalised value read from an attribute, or nothing when it is missing or
+// not finite: "nan" and "inf" must never reach a parameter, which would keep
+// and save them. The switch parameters store what they are given, so the
+// value is limited to 0..1 here.
+std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juce::String& name)
+{
+    if (! xml.hasAttribute (name))
+        return std::nullopt;
+
+    const auto value = xml.getDoubleAttribute (name);
+
+    if (! std::isfinite (value))
+        return std::nullopt;
+
+    return (float) juce::jlimit (0.0, 1.0, value);
+}
+
+float normalisedValue (const juce::AudioProcessorParameter& parameter)
+{
+    return parameter.getValue();
+}
+
+juce::ValueTree& activeSlot (Tovan470AudioProcessor& processor)
+{
+    return processor.isPresetB->get() ? processor.presetB : processor.presetA;
+}
+
+// The layout of every file the plug-in writes: UTF-8 declaration, no DTD,
+// attributes wrapped past 60 characters, CR LF line ends.
+juce::XmlElement::TextFormat fileFormat()
+{
+    juce::XmlElement::TextFormat format;
+    format.customEncoding = "UTF-8";
+    return format;
+}
+} // namespace
+
+juce::XmlElement Tovan470AudioProcessor::getStateAsXml()
+{
+    juce::XmlElement xml (stateTag);
+    xml.setAttribute ("pluginVersion", "1.0.1");
+    xml.setAttribute ("presetName", presetName);
+
+    for (auto* parameter : getParameters())
+        xml.setAttribute (parameter->getName (256), (double) parameter->getValue());
+
+    activeSlot (*this) = juce::ValueTree::fromXml (xml);
+    return xml;
+}
+
+void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
+{
+    if (xml == nullptr || ! xml->hasTagName (stateTag))
+        return;
+
+    // Hosts restore on threads of their choosing; never change the chain
+    // under a running block.
+    const juce::ScopedLock sl (getCallbackLock());
+
+    for (auto* parameter : getParameters())
+        if (const auto value = readNormalisedValue (*xml, parameter->getName (256)))
+            parameter->setValue (*value);
+
+    presetName = xml->getStringAttribute ("presetName");
+    activeSlot (*this) = juce::ValueTree::fromXml (*xml);
+    reset();
+}
+
+void Tovan470AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    copyXmlToBinary (getStateAsXml(), destData);
+}
+
+void Tovan470AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr)
+        return;
+
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    loadStateFromXml (xml.get());
+}
+
+void Tovan470AudioProcessor::initComparisonSlots()
+{
+    presetA = juce::ValueTree (stateTag);
+    presetB = juce::ValueTree (stateTag);
+    presetA = juce::ValueTree::fromXml (getStateAsXml());
+    presetB = juce::ValueTree::fromXml (getStateAsXml());
+}
 
 //==============================================================================
 // Data folders and factory presets
 
-void Tovan470AudioProcessor::initPluginFolders() {}
+#include "BinaryData.h"
+
+namespace
+{
+juce::File dataFolderBase()
+{
+   #if JUCE_MAC
+    return juce::File::getSpecialLocation (juce::File::userMusicDirectory)
+        .getChildFile ("Audio Music Apps")
+        .getChildFile ("Plug-In Settings");
+   #else
+    // Windows: the roaming application data (CSIDL_APPDATA); Linux: ~/.config.
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+   #endif
+}
+
+// Unpacked straight from the embedded archive: a staging copy in the user's
+// folder could clash with a file of theirs. Nothing already there is
+// replaced, and an entry that cannot be written does not keep the others out.
+void installFactoryPresets (const juce::File& folder)
+{
+    juce::MemoryInputStream archiveData (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize, false);
+    juce::ZipFile archive (archiveData);
+
+    for (int i = 0; i < archive.getNumEntries(); ++i)
+        archive.uncompressEntry (i, folder, false);
+}
+
+// Creates a missing folder; a plain file in its place counts as a failure.
+bool ensureFolder (const juce::File& folder)
+{
+    return folder.isDirectory() || folder.createDirectory().wasOk();
+}
+} // namespace
+
+void Tovan470AudioProcessor::initPluginFolders()
+{
+    pluginFolder = dataFolderBase().getChildFile ("Orvane").getChildFile ("Tovan 470");
+
+    if (! pluginFolder.hasWriteAccess())
+    {
+        diskErrorMessages << "Disk permissions failure - will not be able to save preferences or presets." << "\r";
+        return;
+    }
+
+    if (! ensureFolder (pluginFolder))
+    {
+        diskErrorMessages << "Failed to access or create plugin specific subfolder." << "\r";
+        return;
+    }
+
+    // Only the top level counts: presets kept in subfolders do not stop the install.
+    if (pluginFolder.findChildFiles (juce::File::findFiles, false, "*.xml").isEmpty())
+        installFactoryPresets (pluginFolder);
+
+    prefsFolder = pluginFolder.getParentDirectory().getChildFile ("Preferences");
+
+    if (! ensureFolder (prefsFolder))
+    {
+        diskErrorMessages << "Failed to access or create plugin preferences path." << "\r";
+        return;
+    }
+
+    prefsFile = prefsFolder.getChildFile ("tovan470_prefs.xml");
+
+    if (prefsFile.exists())
+        loadPrefs();
+    else
+        savePrefs();
+}
 
 //==============================================================================
 // Preferences file
 
-void Tovan470AudioProcessor::savePrefs() {}
-void Tovan470AudioProcessor::loadPrefs() {}
+void Tovan470AudioProcessor::savePrefs()
+{
+    juce::XmlElement xml ("Tovan470Prefs");
+    xml.setAttribute ("pluginVersion", "1.0.1");
+    xml.setAttribute ("oversamplingOnline", (double) normalisedValue (*oversamplingOnline));
+    xml.setAttribute ("oversamplingOffline", (double) normalisedValue (*oversamplingOffline));
+    xml.setAttribute ("showTooltips", showTooltips->get() ? 1 : 0);
+    xml.setAttribute ("isThemeGray", isThemeGray->get() ? 1 : 0);
+
+    if (prefsFile.hasWriteAccess())
+        xml.writeTo (prefsFile, fileFormat());
+}
+
+void Tovan470AudioProcessor::loadPrefs()
+{
+    if (! prefsFile.exists())
+        return;
+
+    // Parsed from its text: a document read from the file itself would resolve
+    // external entities against the files beside it.
+    const auto xml = juce::parseXML (prefsFile.loadFileAsString());
+
+    if (xml == nullptr || ! xml->hasTagName ("Tovan470Prefs"))
+        return;
+
+    const std::array<juce::RangedAudioParameter*, 4> preferences { oversamplingOnline, oversamplingOffline,
+                                                                   showTooltips, isThemeGray };
+
+    for (auto* parameter : preferences)
+    {
+        const auto value = readNormalisedValue (*xml, parameter->paramID).value_or (parameter->getDefaultValue());
+        parameter->setValueNotifyingHost (value);
+    }
+}
 
 //==============================================================================
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

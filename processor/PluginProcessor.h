@@ -16,6 +16,8 @@ public:
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlock;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlockBypassed;
 
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
@@ -89,12 +91,66 @@ private:
     void initPluginFolders();
     void loadPrefs();
 
+    //==========================================================================
+    // Signal chain
+    static constexpr int numBands = 7;
+
+    // The seven peak bands as one cascade, run sample by sample through all
+    // bands. Coefficients and filter state are double precision: at high
+    // oversampling factors the low bands sit at a tiny fraction of the rate,
+    // where single precision visibly bends their response.
+    class PeakBandCascade
+    {
+    public:
+        void prepare (int numChannels);
+        void reset() noexcept;
+        // Takes raw {b0, b1, b2, a0, a1, a2} and normalises them.
+        void setCoefficients (int band, const std::array<double, 6>& raw) noexcept;
+        void process (const juce::dsp::AudioBlock<float>& block) noexcept;
+
+    private:
+        struct Coefficients { double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0; };
+        // Per band the two transposed direct form II states.
+        using ChannelState = std::array<double, 2 * numBands>;
+
+        void processSingle (float* samples, size_t numSamples, ChannelState& channel) const noexcept;
+        void processPair (float* left, float* right, size_t numSamples, ChannelState& leftState, ChannelState& rightState) const noexcept;
+
+        std::array<Coefficients, numBands> coefficients {};
+        std::vector<ChannelState> state;
+    };
+
+    // Delays the host signal by the reported latency while the chain is
+    // switched off or the host bypasses the plug-in, and meanwhile remembers
+    // the latest input so a switch-off continues the signal seamlessly.
+    class LatencyDelay
+    {
+    public:
+        void prepare (int numChannels, int delaySamples);
+        void remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
+        void process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
+
+    private:
+        void append (float* past, const float* in, int n) const noexcept;
+
+        int delay = 0;
+        juce::AudioBuffer<float> history, scratch;
+    };
+
+    void readParameters();
+    void runChain (juce::dsp::AudioBlock<float> block);
+    void runDelayedDryPath (juce::AudioBuffer<float>& buffer);
+    void clearChainHistory();
+    bool offlineRateInUse() const;
+    int rateIndexInForce() const;
+    int engineChannelCount() const;
+    void reportLatency();
+    bool needsDryBlend() const;
+
     juce::dsp::Gain<float> inputGain, outputGain, wetGain, dryGain;
     double rampSeconds = 0.01;
 
-    static constexpr int numBands = 7;
-    using Band = juce::dsp::ProcessorDuplicator<juce::dsp::IIR::Filter<float>, juce::dsp::IIR::Coefficients<float>>;
-    std::array<Band, numBands> eqBands;
+    PeakBandCascade eqBands;
     std::array<float, numBands> bandFrequencies {};
     std::array<juce::NormalisableRange<float>, numBands> bandQRanges;
     juce::NormalisableRange<float> boostRange, cutRange;
@@ -102,6 +158,19 @@ private:
     juce::dsp::OrvDistortion<float> distortion;
     std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
     juce::dsp::AudioBlock<float> oversampledBlock;
+
+    // Rate and largest block the host announced in prepareToPlay; the engine
+    // is built for that block length and longer blocks run in pieces.
+    double preparedSampleRate = 0.0;
+    int preparedBlockSize = 0;
+    int engineFactor = 0;
+    bool engineMaxQuality = false;
+
+    juce::AudioBuffer<float> dryBuffer;
+    LatencyDelay bypassDelay;
+    // False after a block that did not run the chain (switch off, host
+    // bypass), so the next running block starts from clean filter history.
+    bool chainWasRunning = true;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tovan470AudioProcessor)
 };

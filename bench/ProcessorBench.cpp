@@ -1,0 +1,168 @@
+// Cost of the whole processBlock against plain framework parts measured in the
+// same run: the oversampler alone at each factor, and at factor 1 seven
+// single-precision framework biquads per channel.
+#include "PluginProcessor.h"
+#include "TempHome.h"
+#include <benchmark/benchmark.h>
+#include <map>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr int numChannels = 2;
+
+juce::AudioBuffer<float> noiseBlock()
+{
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+    juce::Random random (470);
+    for (int ch = 0; ch < numChannels; ++ch)
+        for (int i = 0; i < blockSize; ++i)
+            buffer.setSample (ch, i, 0.25f * (random.nextFloat() * 2.0f - 1.0f));
+    return buffer;
+}
+
+void countSamples (benchmark::State& state)
+{
+    state.SetItemsProcessed ((int64_t) state.iterations() * blockSize);
+}
+
+void setNormalised (juce::AudioParameterFloat* parameter, float value)
+{
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+}
+
+void processBlockChain (benchmark::State& state)
+{
+    const auto rateIndex = (int) state.range (0);
+    Tovan470AudioProcessor processor;
+    setNormalised (processor.oversamplingOnline, (float) rateIndex);
+    const std::array<float, 7> gains { 3.0f, -2.0f, 4.0f, -5.0f, 2.0f, -3.0f, 6.0f };
+    const std::array<juce::AudioParameterFloat*, 7> bands { processor.eq50, processor.eq130, processor.eq320, processor.eq800,
+                                                           processor.eq2000, processor.eq5000, processor.eq12500 };
+    for (size_t i = 0; i < bands.size(); ++i)
+        setNormalised (bands[i], gains[i]);
+
+    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
+    processor.prepareToPlay (sampleRate, blockSize);
+    const auto source = noiseBlock();
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+    juce::MidiBuffer midi;
+
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (source, true);
+        processor.processBlock (buffer, midi);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    countSamples (state);
+}
+
+void oversamplerAlone (benchmark::State& state)
+{
+    const auto rateIndex = (int) state.range (0);
+    juce::dsp::Oversampling<float> oversampler ((size_t) numChannels, (size_t) (rateIndex - 1),
+                                                juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, false, false);
+    oversampler.initProcessing (blockSize);
+    const auto source = noiseBlock();
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (source, true);
+        juce::dsp::AudioBlock<float> block (buffer);
+        benchmark::DoNotOptimize (oversampler.processSamplesUp (block).getChannelPointer (0));
+        oversampler.processSamplesDown (block);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    countSamples (state);
+}
+
+void sevenFrameworkBiquads (benchmark::State& state)
+{
+    using Filter = juce::dsp::IIR::Filter<float>;
+    std::vector<std::array<Filter, 7>> filters ((size_t) numChannels);
+    const std::array<float, 7> frequencies { 51.596f, 139.0f, 337.21f, 817.37f, 2405.2f, 5793.7f, 13432.0f };
+    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) blockSize, 1 };
+    for (auto& channel : filters)
+        for (size_t band = 0; band < channel.size(); ++band)
+        {
+            channel[band].coefficients = juce::dsp::IIR::Coefficients<float>::makePeakFilter (sampleRate, frequencies[band], 0.5f, 1.4f);
+            channel[band].prepare (spec);
+        }
+
+    const auto source = noiseBlock();
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (source, true);
+        juce::dsp::AudioBlock<float> block (buffer);
+        for (size_t ch = 0; ch < filters.size(); ++ch)
+        {
+            auto channelBlock = block.getSingleChannelBlock (ch);
+            for (auto& filter : filters[ch])
+                filter.process (juce::dsp::ProcessContextReplacing<float> (channelBlock));
+        }
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    countSamples (state);
+}
+
+BENCHMARK (processBlockChain)->DenseRange (1, 6)->Name ("processBlock/rateIndex");
+BENCHMARK (oversamplerAlone)->DenseRange (1, 6)->Name ("oversamplerAlone/rateIndex");
+BENCHMARK (sevenFrameworkBiquads)->Name ("sevenFrameworkBiquads");
+
+// Keeps every run's samples per second so the ratios can follow the listing.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns (const std::vector<Run>& runs) override
+    {
+        // With repetitions the median replaces the single runs.
+        for (const auto& run : runs)
+            if ((run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                && run.counters.count ("items_per_second") > 0)
+                samplesPerSecond[run.run_name.str()] = run.counters.at ("items_per_second");
+        ConsoleReporter::ReportRuns (runs);
+    }
+
+    void printRatios() const
+    {
+        const auto rate = [this] (const std::string& name) {
+            const auto found = samplesPerSecond.find (name);
+            return found != samplesPerSecond.end() ? found->second : 0.0;
+        };
+        const auto biquads = rate ("sevenFrameworkBiquads");
+
+        std::printf ("\n| factor | processBlock (Msamples/s) | oversampler alone (Msamples/s) | chain / oversampler |\n");
+        std::printf ("|---|---|---|---|\n");
+        for (int index = 1; index <= 6; ++index)
+        {
+            const auto chain = rate ("processBlock/rateIndex/" + std::to_string (index));
+            const auto alone = rate ("oversamplerAlone/rateIndex/" + std::to_string (index));
+            // At 1x the engine only copies; the biquad baseline below applies there.
+            const auto ratio = index == 1 ? std::string ("(pass-through)") : juce::String (chain > 0.0 ? alone / chain : 0.0, 2).toStdString();
+            std::printf ("| %dx | %.2f | %.2f | %s |\n", 1 << (index - 1), chain * 1e-6, alone * 1e-6, ratio.c_str());
+        }
+        const auto chainAtOne = rate ("processBlock/rateIndex/1");
+        std::printf ("\nseven framework biquads per channel: %.2f Msamples/s; chain at 1x / biquads = %.2f\n",
+                     biquads * 1e-6, chainAtOne > 0.0 ? biquads / chainAtOne : 0.0);
+    }
+
+private:
+    std::map<std::string, double> samplesPerSecond;
+};
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    TempHome home;
+    benchmark::Initialize (&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks (&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,98 @@
+#include "VST3HostFixture.h"
+#include "TempHome.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
+{
+    for (auto* parameter : plugin.getParameters())
+        if (parameter->getName (256) == name)
+            return parameter;
+    return nullptr;
+}
+
+// One block, so the wrapper hands the parameter changes to the processor.
+void runOneBlock (juce::AudioPluginInstance& plugin)
+{
+    juce::AudioBuffer<float> buffer (2, 512);
+    buffer.clear();
+    juce::MidiBuffer midi;
+    plugin.processBlock (buffer, midi);
+}
+
+// The processor's own block inside the wrapper's state: the IComponent stream.
+std::unique_ptr<juce::XmlElement> processorStateInside (const juce::MemoryBlock& hostState)
+{
+    const auto head = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    if (head == nullptr || head->getChildByName ("IComponent") == nullptr)
+        return nullptr;
+
+    juce::MemoryBlock component;
+    if (! component.fromBase64Encoding (head->getChildByName ("IComponent")->getAllSubText()))
+        return nullptr;
+
+    return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
+}
+} // namespace
+
+TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
+{
+    TempHome home;
+    juce::String error;
+    auto first = tovan_host::loadBuiltPlugin (48000.0, 512, &error);
+    ASSERT_NE (first, nullptr) << error;
+
+    const std::pair<const char*, float> settings[] = { { "mix", 0.625f }, { "pluginEnabled", 0.0f },
+                                                       { "eq50", 0.1375f }, { "eq800", 0.56875f },
+                                                       { "eq12500", 0.93125f }, { "masterPresetModified", 1.0f } };
+    for (const auto& [name, value] : settings)
+    {
+        auto* parameter = parameterNamed (*first, name);
+        ASSERT_NE (parameter, nullptr) << name;
+        parameter->setValueNotifyingHost (value);
+    }
+    runOneBlock (*first);
+
+    juce::MemoryBlock saved;
+    first->getStateInformation (saved);
+
+    const auto inner = processorStateInside (saved);
+    ASSERT_NE (inner, nullptr);
+    EXPECT_EQ (inner->getTagName(), "TOVAN470SETTINGS");
+    EXPECT_EQ (inner->getStringAttribute ("pluginVersion"), "1.0.1");
+    EXPECT_EQ (inner->getStringAttribute ("eq800"), "0.5687500238418579");
+    EXPECT_EQ (inner->getStringAttribute ("pluginEnabled"), "0.0");
+
+    auto second = tovan_host::loadBuiltPlugin (48000.0, 512, &error);
+    ASSERT_NE (second, nullptr) << error;
+    second->setStateInformation (saved.getData(), (int) saved.getSize());
+    runOneBlock (*second);
+
+    ASSERT_EQ (second->getParameters().size(), first->getParameters().size());
+    for (int i = 0; i < first->getParameters().size(); ++i)
+        EXPECT_FLOAT_EQ (second->getParameters()[i]->getValue(), first->getParameters()[i]->getValue())
+            << first->getParameters()[i]->getName (256);
+
+    for (const auto& [name, value] : settings)
+        EXPECT_FLOAT_EQ (parameterNamed (*second, name)->getValue(), value) << name;
+
+    juce::MemoryBlock resaved;
+    second->getStateInformation (resaved);
+    const auto innerAgain = processorStateInside (resaved);
+    ASSERT_NE (innerAgain, nullptr);
+    EXPECT_TRUE (innerAgain->isEquivalentTo (inner.get(), false));
+}
+
+TEST (HostState, FirstLoadWritesFoldersPresetsAndPreferences)
+{
+    TempHome home;
+    juce::String error;
+    auto plugin = tovan_host::loadBuiltPlugin (48000.0, 512, &error);
+    ASSERT_NE (plugin, nullptr) << error;
+
+    EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFiles, "*.xml"), 34);
+    EXPECT_TRUE (home.pluginFolder().getChildFile ("Init.xml").existsAsFile());
+    EXPECT_FALSE (home.pluginFolder().getChildFile ("presets.zip").exists());
+    EXPECT_TRUE (home.prefsFile().existsAsFile());
+}

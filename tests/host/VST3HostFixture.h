@@ -1,0 +1,42 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// Loads the freshly built Tovan 470 bundle through the framework's own VST3
+// hosting, the way a host would, and prepares it for playback.
+// Must be called on the message thread (the test thread).
+namespace tovan_host
+{
+inline juce::File builtBundle() { return juce::File (TOVAN_VST3_BUNDLE); }
+
+// Descriptions of the classes the bundle offers; empty when it cannot be read.
+inline juce::OwnedArray<juce::PluginDescription> describeBuiltBundle()
+{
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    juce::VST3PluginFormat format;
+    format.findAllTypesForFile (descriptions, builtBundle().getFullPathName());
+    return descriptions;
+}
+
+// Returns the prepared instance, or nullptr with the reason in `error`.
+inline std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (double sampleRate = 48000.0,
+                                                                   int blockSize = 512,
+                                                                   juce::String* error = nullptr)
+{
+    juce::String message;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    const auto descriptions = describeBuiltBundle();
+
+    if (descriptions.isEmpty())
+        message = "no plug-in found in " + builtBundle().getFullPathName();
+    else
+        instance = juce::VST3PluginFormat().createInstanceFromDescription (*descriptions.getFirst(), sampleRate, blockSize, message);
+
+    if (instance != nullptr)
+        instance->prepareToPlay (sampleRate, blockSize);
+
+    if (error != nullptr)
+        *error = message;
+    return instance;
+}
+} // namespace tovan_host

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+// Counts the heap allocations (operator new and the C allocation functions)
+// made on the calling thread while a scope is alive. The test program replaces
+// the global allocation functions; outside a scope they only forward to the C
+// library's allocator.
+class AllocationCountingScope
+{
+public:
+    AllocationCountingScope();
+    ~AllocationCountingScope();
+
+    std::size_t count() const;
+
+    AllocationCountingScope (const AllocationCountingScope&) = delete;
+    AllocationCountingScope& operator= (const AllocationCountingScope&) = delete;
+};

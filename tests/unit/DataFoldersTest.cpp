@@ -1,0 +1,249 @@
+#include "StateTestSupport.h"
+#include "TempHome.h"
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+const juce::String permissionsMessage = "Disk permissions failure - will not be able to save preferences or presets.\r";
+const juce::String subfolderMessage = "Failed to access or create plugin specific subfolder.\r";
+const juce::String preferencesMessage = "Failed to access or create plugin preferences path.\r";
+
+juce::StringArray factoryPresetNames()
+{
+    auto names = FactoryArchive().entryNames();
+    names.sort (false);
+    return names;
+}
+
+void writeUserPreset (const juce::File& file)
+{
+    ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (file.replaceWithText (R"(<TOVAN470SETTINGS presetName="Mine" eq50="0.75"/>)"));
+}
+
+// Runs `body` in a child process with the rights of an ordinary user, where
+// permission bits count (the tests run as root in CI). Returns what the body
+// returned, or a note of what went wrong.
+std::string runAsOrdinaryUser (const std::function<std::string()>& body)
+{
+    if (::geteuid() != 0)
+        return body();
+
+    int fds[2];
+    if (::pipe (fds) != 0)
+        return "pipe failed";
+
+    const auto child = ::fork();
+    if (child == 0)
+    {
+        ::close (fds[0]);
+        std::string result = "could not drop rights";
+        if (::setgid (65534) == 0 && ::setuid (65534) == 0)
+            result = body();
+        const auto written = ::write (fds[1], result.data(), result.size());
+        ::_exit (written == (ssize_t) result.size() ? 0 : 1);
+    }
+
+    ::close (fds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = ::read (fds[0], buffer, sizeof (buffer))) > 0;)
+        result.append (buffer, (size_t) n);
+    ::close (fds[0]);
+
+    int status = 0;
+    ::waitpid (child, &status, 0);
+    return WIFEXITED (status) && WEXITSTATUS (status) == 0 ? result : "child failed";
+}
+
+std::string diskErrorsOfNewProcessor()
+{
+    Tovan470AudioProcessor processor;
+    return processor.diskErrorMessages.toStdString();
+}
+} // namespace
+
+TEST (DataFolders, FirstStartCreatesFoldersPresetsAndPreferences)
+{
+    TempHome home;
+    {
+        Tovan470AudioProcessor processor;
+        EXPECT_EQ (processor.diskErrorMessages, "");
+        EXPECT_EQ (processor.pluginFolder, home.pluginFolder());
+        EXPECT_EQ (processor.prefsFolder, home.configFolder().getChildFile ("Orvane/Preferences"));
+        EXPECT_EQ (processor.prefsFile, home.prefsFile());
+    }
+
+    // Everything stays after the processor is gone.
+    EXPECT_TRUE (home.pluginFolder().isDirectory());
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), factoryPresetNames());
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()).size(), 34);
+    EXPECT_FALSE (home.pluginFolder().getChildFile ("presets.zip").exists());
+    EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findDirectories), 0);
+    EXPECT_TRUE (home.prefsFile().existsAsFile());
+}
+
+TEST (DataFolders, InstalledPresetsAreTheEmbeddedFiles)
+{
+    TempHome home;
+    Tovan470AudioProcessor processor;
+    FactoryArchive archive;
+
+    for (const auto& name : archive.entryNames())
+        EXPECT_EQ (home.pluginFolder().getChildFile (name).loadFileAsString(), archive.text (name)) << name;
+}
+
+TEST (DataFolders, TopLevelUserPresetKeepsTheFactoryPresetsAway)
+{
+    TempHome home;
+    writeUserPreset (home.pluginFolder().getChildFile ("Mine.xml"));
+
+    Tovan470AudioProcessor processor;
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), juce::StringArray ("Mine.xml"));
+    EXPECT_EQ (processor.diskErrorMessages, "");
+}
+
+TEST (DataFolders, FactoryPresetsDeletedEarlierStayDeletedWhileOneRemains)
+{
+    TempHome home;
+    { Tovan470AudioProcessor first; }
+    for (const auto& file : home.pluginFolder().findChildFiles (juce::File::findFiles, false, "*.xml"))
+        if (file.getFileName() != "Init.xml")
+            file.deleteFile();
+
+    { Tovan470AudioProcessor second; }
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), juce::StringArray ("Init.xml"));
+
+    home.pluginFolder().getChildFile ("Init.xml").deleteFile();
+    { Tovan470AudioProcessor third; }
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()).size(), 34);
+}
+
+TEST (DataFolders, PresetsOnlyInSubfoldersDoNotKeepTheFactoryPresetsAway)
+{
+    TempHome home;
+    const auto userPreset = home.pluginFolder().getChildFile ("Mine/Init.xml");
+    writeUserPreset (userPreset);
+    const auto userText = userPreset.loadFileAsString();
+
+    Tovan470AudioProcessor processor;
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), factoryPresetNames());
+    EXPECT_EQ (userPreset.loadFileAsString(), userText);
+}
+
+// The presets are unpacked from memory: a user's own file of the archive's
+// name is neither written to nor deleted.
+TEST (DataFolders, UsersOwnPresetsZipIsLeftAlone)
+{
+    TempHome home;
+    const auto userArchive = home.pluginFolder().getChildFile ("presets.zip");
+    ASSERT_TRUE (home.pluginFolder().createDirectory().wasOk());
+    ASSERT_TRUE (userArchive.replaceWithText ("my own archive"));
+
+    Tovan470AudioProcessor processor;
+    EXPECT_EQ (userArchive.loadFileAsString(), "my own archive");
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), factoryPresetNames());
+}
+
+// Nothing already in the folder is replaced, and an entry that cannot be
+// unpacked does not keep the others out.
+TEST (DataFolders, UserFolderNamedLikeAPresetIsKeptAndTheOthersArrive)
+{
+    TempHome home;
+    const auto notes = home.pluginFolder().getChildFile ("Init.xml/notes.txt");
+    ASSERT_TRUE (notes.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (notes.replaceWithText ("mine"));
+    const auto emptyFolder = home.pluginFolder().getChildFile ("Orvane - Air Lift.xml");
+    ASSERT_TRUE (emptyFolder.createDirectory().wasOk());
+
+    Tovan470AudioProcessor processor;
+    auto expected = factoryPresetNames();
+    expected.removeString ("Init.xml");
+    expected.removeString ("Orvane - Air Lift.xml");
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), expected);
+    EXPECT_EQ (notes.loadFileAsString(), "mine");
+    EXPECT_TRUE (emptyFolder.isDirectory());
+}
+
+// Paths that cannot be created, as a plain file stands where a folder must be.
+struct BlockedPathCase
+{
+    const char* what;
+    const char* fileInTheWay; // below ~/.config
+    const juce::String* message;
+    bool presetsInstalled;
+};
+
+inline void PrintTo (const BlockedPathCase& c, std::ostream* out) { *out << c.what; }
+
+class BlockedPath : public ::testing::TestWithParam<BlockedPathCase> {};
+
+TEST_P (BlockedPath, StopsTheSetUpWithOneMessage)
+{
+    const auto& c = GetParam();
+    TempHome home;
+    const auto obstacle = home.configFolder().getChildFile (c.fileInTheWay);
+    ASSERT_TRUE (obstacle.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (obstacle.replaceWithText ("in the way"));
+
+    Tovan470AudioProcessor processor;
+    EXPECT_EQ (processor.diskErrorMessages, *c.message);
+    EXPECT_EQ (processor.prefsFile, juce::File());
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()).size(), c.presetsInstalled ? 34 : 0);
+    EXPECT_EQ (obstacle.loadFileAsString(), "in the way");
+
+    // The preferences stay at their defaults and Save writes nothing.
+    EXPECT_EQ (processor.oversamplingOnline->get(), 2.0f);
+    *processor.isThemeGray = true;
+    processor.savePrefs();
+    EXPECT_FALSE (home.prefsFile().exists());
+    EXPECT_EQ (obstacle.loadFileAsString(), "in the way");
+}
+
+const juce::String* const subfolder = &subfolderMessage;
+const juce::String* const preferences = &preferencesMessage;
+
+INSTANTIATE_TEST_SUITE_P (
+    DataFolders, BlockedPath,
+    ::testing::Values (BlockedPathCase { "maker folder is a file", "Orvane", subfolder, false },
+                       BlockedPathCase { "preset folder is a file", "Orvane/Tovan 470", subfolder, false },
+                       BlockedPathCase { "preferences folder is a file", "Orvane/Preferences", preferences, true }),
+    [] (const auto& info) { return lettersOf (info.param.what); });
+
+TEST (DataFolders, UnwritableHomeGivesThePermissionsMessageAndCreatesNothing)
+{
+    TempHome home;
+    if (::geteuid() != 0)
+        home.folder.setReadOnly (true);
+
+    EXPECT_EQ (runAsOrdinaryUser (diskErrorsOfNewProcessor), permissionsMessage.toStdString());
+    EXPECT_FALSE (home.configFolder().exists());
+    home.folder.setReadOnly (false);
+}
+
+TEST (DataFolders, UnwritablePresetFolderGivesThePermissionsMessageAndInstallsNothing)
+{
+    TempHome home;
+    ASSERT_TRUE (home.pluginFolder().createDirectory().wasOk());
+    if (::geteuid() != 0)
+        home.pluginFolder().setReadOnly (true);
+
+    EXPECT_EQ (runAsOrdinaryUser (diskErrorsOfNewProcessor), permissionsMessage.toStdString());
+    EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+    EXPECT_FALSE (home.prefsFile().getParentDirectory().exists());
+    home.pluginFolder().setReadOnly (false);
+}
+
+TEST (DataFolders, ProcessorsShareTheFoldersAndKeepTheirOwnState)
+{
+    TempHome home;
+    Tovan470AudioProcessor first;
+    Tovan470AudioProcessor second;
+    *first.eq800 = 3.0f;
+
+    EXPECT_EQ (first.pluginFolder, second.pluginFolder);
+    EXPECT_EQ (first.prefsFile, second.prefsFile);
+    EXPECT_FLOAT_EQ (second.eq800->get(), 0.0f);
+    EXPECT_EQ (second.diskErrorMessages, "");
+}

@@ -1,0 +1,108 @@
+// The mix blends a dry copy taken after upsampling with the processed signal,
+// so both pass the same resampling filters.
+#include "ProcessorTestKit.h"
+#include <gtest/gtest.h>
+
+using namespace tovan_test;
+
+namespace
+{
+constexpr double rate = 48000.0;
+constexpr int blockSize = 512;
+constexpr int settled = 14400; // 0.3 s: ramps and start-up transients are long gone
+const std::array<float, 7> bandGains { 5, -3, 8, -6, 2, 4, -7 };
+
+juce::AudioBuffer<float> processAtMix (float mixPercent, int rateIndex, const juce::AudioBuffer<float>& input)
+{
+    Tovan470AudioProcessor processor;
+    setPlain (*processor.oversamplingOnline, (float) rateIndex);
+    setPlain (*processor.mix, mixPercent);
+    setBands (processor, bandGains);
+    prepare (processor, rate, blockSize);
+    return run (processor, input, blockSize);
+}
+
+using Engine = juce::dsp::Oversampling<float>;
+std::unique_ptr<Engine> makeEngine (int rateIndex)
+{
+    auto engine = std::make_unique<Engine> (2, (size_t) (rateIndex - 1), Engine::filterHalfBandFIREquiripple, false, false);
+    engine->initProcessing (blockSize);
+    return engine;
+}
+
+// The chain rebuilt from framework parts: upsample, saturate, seven peak
+// bands in double precision, downsample, compensate.
+juce::AudioBuffer<float> referenceChain (int rateIndex, const juce::AudioBuffer<float>& input, bool wet)
+{
+    auto engine = makeEngine (rateIndex);
+    const auto oversampledRate = (double) (float) ((1 << (rateIndex - 1)) * rate);
+
+    juce::dsp::OrvDistortion<float> saturation;
+    saturation.threshold = 0.1f;
+    saturation.positiveCeiling = 0.7f;
+    saturation.inputGainEnabled = saturation.outputGainEnabled = true;
+    saturation.inputGainDb.setCurrentAndTargetValue (-7.0f);
+    saturation.outputGainDb.setCurrentAndTargetValue (7.0f);
+
+    std::vector<std::array<juce::dsp::IIR::Filter<double>, 7>> bands (2);
+    for (auto& channel : bands)
+        for (size_t b = 0; b < 7; ++b)
+            channel[b].coefficients = juce::dsp::IIR::Coefficients<double>::makePeakFilter (
+                oversampledRate, (double) bandShapes[b].frequency, qFor (bandShapes[b], bandGains[b]), peakGainFactor (bandGains[b]));
+
+    auto output = input;
+    for (int start = 0; start < output.getNumSamples(); start += blockSize)
+    {
+        auto block = juce::dsp::AudioBlock<float> (output).getSubBlock ((size_t) start, (size_t) juce::jmin (blockSize, output.getNumSamples() - start));
+        auto up = engine->processSamplesUp (block);
+        if (wet)
+        {
+            saturation.process (juce::dsp::ProcessContextReplacing<float> (up));
+            for (size_t ch = 0; ch < up.getNumChannels(); ++ch)
+                for (size_t i = 0; i < up.getNumSamples(); ++i)
+                {
+                    double x = up.getSample ((int) ch, (int) i);
+                    for (auto& band : bands[ch])
+                        x = band.processSample (x);
+                    up.setSample ((int) ch, (int) i, (float) x);
+                }
+        }
+        engine->processSamplesDown (block);
+    }
+    output.applyGain ((float) compensationGain (bandGains));
+    return output;
+}
+} // namespace
+
+TEST (Mix, FullMixIsTheChainAndNoneIsTheDryPath)
+{
+    const auto input = noise (2, settled + 4800, 1.5f); // hot enough to saturate
+    for (const auto rateIndex : { 1, 3 })
+    {
+        const auto full = processAtMix (100.0f, rateIndex, input);
+        const auto none = processAtMix (0.0f, rateIndex, input);
+        const auto end = input.getNumSamples();
+
+        EXPECT_LT (maxDifference (full, referenceChain (rateIndex, input, true), settled, end), 2.0e-5f) << "index " << rateIndex;
+        EXPECT_LT (maxDifference (none, referenceChain (rateIndex, input, false), settled, end), 2.0e-5f) << "index " << rateIndex;
+        EXPECT_GT (maxDifference (full, none, settled, end), 0.1f);
+    }
+}
+
+TEST (Mix, BlendIsLinearBetweenDryAndWet)
+{
+    const auto input = noise (2, settled + 4800, 1.5f);
+    const auto full = processAtMix (100.0f, 2, input);
+    const auto none = processAtMix (0.0f, 2, input);
+
+    for (const auto percent : { 25.0f, 50.0f })
+    {
+        const auto blend = processAtMix (percent, 2, input);
+        const auto wet = percent / 100.0f;
+        auto expected = full;
+        expected.applyGain (wet);
+        for (int ch = 0; ch < 2; ++ch)
+            expected.addFrom (ch, 0, none, ch, 0, none.getNumSamples(), 1.0f - wet);
+        EXPECT_LT (maxDifference (blend, expected, settled, input.getNumSamples()), 1.0e-5f) << percent << " %";
+    }
+}

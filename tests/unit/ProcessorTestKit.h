@@ -1,0 +1,156 @@
+#pragma once
+
+// Drives a real processor the way the framework's adapters do and measures
+// what comes out.
+#include "PluginProcessor.h"
+#include <cmath>
+#include <complex>
+#include <vector>
+
+namespace tovan_test
+{
+inline void setPlain (juce::RangedAudioParameter& parameter, float value)
+{
+    parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
+}
+
+inline std::array<juce::AudioParameterFloat*, 7> bandsOf (Tovan470AudioProcessor& processor)
+{
+    return { processor.eq50, processor.eq130, processor.eq320, processor.eq800,
+             processor.eq2000, processor.eq5000, processor.eq12500 };
+}
+
+inline void setBands (Tovan470AudioProcessor& processor, const std::array<float, 7>& decibels)
+{
+    const auto bands = bandsOf (processor);
+    for (size_t i = 0; i < bands.size(); ++i)
+        setPlain (*bands[i], decibels[i]);
+}
+
+// The adapters tell the base class the rate and block size, then prepare.
+inline void prepare (Tovan470AudioProcessor& processor, double sampleRate, int blockSize)
+{
+    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
+    processor.prepareToPlay (sampleRate, blockSize);
+}
+
+enum class Route { processBlock, hostBypass };
+
+// Runs the whole signal through the processor in blocks of `blockSize`.
+inline juce::AudioBuffer<float> run (Tovan470AudioProcessor& processor, const juce::AudioBuffer<float>& input,
+                                     int blockSize, Route route = Route::processBlock)
+{
+    juce::AudioBuffer<float> output (input.getNumChannels(), input.getNumSamples());
+    juce::MidiBuffer midi;
+    for (int start = 0; start < input.getNumSamples(); start += blockSize)
+    {
+        const auto length = juce::jmin (blockSize, input.getNumSamples() - start);
+        juce::AudioBuffer<float> block (input.getNumChannels(), length);
+        for (int ch = 0; ch < input.getNumChannels(); ++ch)
+            block.copyFrom (ch, 0, input, ch, start, length);
+
+        if (route == Route::hostBypass)
+            processor.processBlockBypassed (block, midi);
+        else
+            processor.processBlock (block, midi);
+
+        for (int ch = 0; ch < input.getNumChannels(); ++ch)
+            output.copyFrom (ch, start, block, ch, 0, length);
+    }
+    return output;
+}
+
+// One sine per channel.
+inline juce::AudioBuffer<float> sines (const std::vector<double>& frequencies, double sampleRate, int numSamples, float amplitude)
+{
+    juce::AudioBuffer<float> buffer ((int) frequencies.size(), numSamples);
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        for (int i = 0; i < numSamples; ++i)
+            buffer.setSample (ch, i, amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * frequencies[(size_t) ch] * i / sampleRate));
+    return buffer;
+}
+
+inline juce::AudioBuffer<float> noise (int numChannels, int numSamples, float amplitude, juce::int64 seed = 470)
+{
+    juce::AudioBuffer<float> buffer (numChannels, numSamples);
+    juce::Random random (seed);
+    for (int ch = 0; ch < numChannels; ++ch)
+        for (int i = 0; i < numSamples; ++i)
+            buffer.setSample (ch, i, amplitude * (random.nextFloat() * 2.0f - 1.0f));
+    return buffer;
+}
+
+// Amplitude of the sinusoid of a known frequency in samples [start, start + count),
+// by a least-squares fit of a sine and a cosine (exact for a pure sinusoid).
+inline double fittedAmplitude (const float* samples, int start, int count, double frequency, double sampleRate)
+{
+    double ss = 0, cc = 0, sc = 0, xs = 0, xc = 0;
+    for (int i = start; i < start + count; ++i)
+    {
+        const auto phase = juce::MathConstants<double>::twoPi * frequency * i / sampleRate;
+        const auto s = std::sin (phase), c = std::cos (phase), x = (double) samples[i];
+        ss += s * s; cc += c * c; sc += s * c; xs += x * s; xc += x * c;
+    }
+    const auto det = ss * cc - sc * sc;
+    const auto a = (xs * cc - xc * sc) / det;
+    const auto b = (xc * ss - xs * sc) / det;
+    return std::sqrt (a * a + b * b);
+}
+
+inline double toDecibels (double gain) { return 20.0 * std::log10 (gain); }
+
+//==============================================================================
+// The bands as designed on paper, computed here in double precision without
+// the processor's code.
+struct BandShape { float frequency, qStart, qCentre, qEnd; };
+inline constexpr std::array<BandShape, 7> bandShapes { {
+    { 51.596f, 0.2f, 0.492f, 0.856f },
+    { 139.0f, 0.1f, 0.295f, 0.862f },
+    { 337.21f, 0.2f, 0.567f, 1.051f },
+    { 817.37f, 0.117f, 0.431f, 1.06f },
+    { 2405.2f, 0.27f, 0.602f, 1.191f },
+    { 5793.7f, 0.131f, 0.425f, 1.036f },
+    { 13432.0f, 0.143f, 0.407f, 1.363f },
+} };
+
+// Q grows with |gain|: start at 0 dB, centre at 4 dB, end at 8 dB.
+inline double qFor (const BandShape& band, double decibels)
+{
+    const double start = band.qStart, centre = band.qCentre, end = band.qEnd;
+    const auto skew = std::log (0.5) / std::log ((centre - start) / (end - start));
+    return start + (end - start) * std::pow (std::abs (decibels) / 8.0, 1.0 / skew);
+}
+
+inline double peakGainFactor (double decibels) { return std::pow (10.0, decibels / 20.0); }
+
+// The cookbook peaking filter's magnitude at frequency f.
+inline double cookbookPeakMagnitude (double f, double rate, double centre, double q, double decibels)
+{
+    const auto a = std::sqrt (peakGainFactor (decibels));
+    const auto w0 = juce::MathConstants<double>::twoPi * std::max (centre, 2.0) / rate;
+    const auto alpha = std::sin (w0) / (2.0 * q);
+    const auto z1 = std::polar (1.0, -juce::MathConstants<double>::twoPi * f / rate);
+    const auto num = (1.0 + alpha * a) - 2.0 * std::cos (w0) * z1 + (1.0 - alpha * a) * z1 * z1;
+    const auto den = (1.0 + alpha / a) - 2.0 * std::cos (w0) * z1 + (1.0 - alpha / a) * z1 * z1;
+    return std::abs (num / den);
+}
+
+// Minus the mean band gain on the 0.1 dB grid, as a linear gain.
+inline double compensationGain (const std::array<float, 7>& decibels)
+{
+    float sum = 0.0f;
+    for (auto d : decibels)
+        sum += d;
+    return peakGainFactor (std::round (-(double) (sum / 7.0f) * 10.0) / 10.0);
+}
+
+// Largest absolute difference between two signals over [start, end).
+inline float maxDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int start, int end)
+{
+    float worst = 0.0f;
+    for (int ch = 0; ch < juce::jmin (a.getNumChannels(), b.getNumChannels()); ++ch)
+        for (int i = start; i < end; ++i)
+            worst = juce::jmax (worst, std::abs (a.getSample (ch, i) - b.getSample (ch, i)));
+    return worst;
+}
+} // namespace tovan_test

@@ -1,0 +1,76 @@
+#include "AllocationCounter.h"
+#include "ProcessorTestKit.h"
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace tovan_test;
+
+// After the first block, block processing allocates nothing, whatever the
+// host and the user do between blocks (short of a rendering-mode switch).
+TEST (RealtimeSafety, ProcessingAllocatesNothing)
+{
+    // The counter sees allocations made by the framework's code.
+    EXPECT_EQ ([] { AllocationCountingScope scope; juce::AudioBuffer<float> buffer (2, 64); return scope.count(); }(), 1u);
+
+    constexpr int announced = 256;
+    for (int rateIndex = 1; rateIndex <= 6; ++rateIndex)
+    {
+        Tovan470AudioProcessor processor;
+        setPlain (*processor.oversamplingOnline, (float) rateIndex);
+        prepare (processor, 48000.0, announced);
+
+        auto source = noise (2, 4 * announced, 0.8f);
+        juce::AudioBuffer<float> shortBlock (2, announced), longBlock (2, 4 * announced);
+        juce::MidiBuffer midi;
+        processor.processBlock (shortBlock, midi);
+
+        std::size_t allocations = 0;
+        for (int i = 0; i < 40; ++i)
+        {
+            setPlain (*bandsOf (processor)[(size_t) i % 7], (float) (i % 17) - 8.0f);
+            setPlain (*processor.mix, i % 3 == 0 ? 40.0f : 100.0f);
+            processor.pluginEnabled->setValueNotifyingHost (i % 5 == 4 ? 0.0f : 1.0f);
+            auto& block = i % 4 == 0 ? longBlock : shortBlock;
+            for (int ch = 0; ch < 2; ++ch)
+                block.copyFrom (ch, 0, source, ch, 0, block.getNumSamples());
+
+            AllocationCountingScope scope;
+            if (i % 7 == 6)
+                processor.processBlockBypassed (block, midi);
+            else
+                processor.processBlock (block, midi);
+            allocations += scope.count();
+        }
+        EXPECT_EQ (allocations, 0u) << "rate index " << rateIndex;
+    }
+}
+
+// Calls the editor makes on the message thread wait for a running block: the
+// block holds the callback lock, as the framework's adapters do.
+TEST (RealtimeSafety, MessageThreadCallsWaitForTheRunningBlock)
+{
+    const std::pair<const char*, std::function<void (Tovan470AudioProcessor&)>> calls[] = {
+        { "updateParameters", [] (Tovan470AudioProcessor& p) { p.updateParameters(); } },
+        { "reset", [] (Tovan470AudioProcessor& p) { p.reset(); } },
+    };
+
+    for (const auto& [name, call] : calls)
+    {
+        Tovan470AudioProcessor processor;
+        prepare (processor, 48000.0, 512);
+        std::atomic<bool> blockRunning { false }, blockFinished { false };
+
+        std::thread audioThread ([&] {
+            const juce::ScopedLock lock (processor.getCallbackLock());
+            blockRunning = true;
+            std::this_thread::sleep_for (std::chrono::milliseconds (100));
+            blockFinished = true;
+        });
+        while (! blockRunning)
+            std::this_thread::yield();
+
+        call (processor);
+        EXPECT_TRUE (blockFinished) << name;
+        audioThread.join();
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "PluginProcessor.h"
+#include "BinaryData.h"
+#include <gtest/gtest.h>
+
+// The parameter's normalised value (the float classes hide getValue).
+inline float normalised (const juce::AudioProcessorParameter* parameter)
+{
+    return parameter->getValue();
+}
+
+// A test-name suffix made of the letters of a case's description.
+inline std::string lettersOf (const char* text)
+{
+    return juce::String (text).retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").toStdString();
+}
+
+// Everything of a processor that a state, preset or preferences read may
+// change, so a test can tell whether a bad input left it alone.
+struct ProcessorSnapshot
+{
+    explicit ProcessorSnapshot (Tovan470AudioProcessor& p)
+    {
+        for (auto* parameter : allParameters (p))
+            values.add (parameter->getValue());
+
+        presetName = p.presetName;
+        slotA = p.presetA.toXmlString();
+        slotB = p.presetB.toXmlString();
+    }
+
+    static juce::Array<juce::AudioProcessorParameter*> allParameters (Tovan470AudioProcessor& p)
+    {
+        return { p.inGain, p.outGain, p.mix, p.pluginEnabled, p.eq50, p.eq130, p.eq320, p.eq800,
+                 p.eq2000, p.eq5000, p.eq12500, p.showTooltips, p.oversamplingOnline,
+                 p.oversamplingOffline, p.isThemeGray, p.masterPresetModified, p.isPresetB };
+    }
+
+    bool operator== (const ProcessorSnapshot& other) const
+    {
+        return values == other.values && presetName == other.presetName
+            && slotA == other.slotA && slotB == other.slotB;
+    }
+
+    juce::Array<float> values;
+    juce::String presetName, slotA, slotB;
+};
+
+inline juce::MemoryBlock hostBlockOf (Tovan470AudioProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+inline void restore (Tovan470AudioProcessor& processor, const juce::MemoryBlock& block)
+{
+    processor.setStateInformation (block.getData(), (int) block.getSize());
+}
+
+inline void loadStateText (Tovan470AudioProcessor& processor, const juce::String& xmlText)
+{
+    const auto xml = juce::parseXML (xmlText);
+    ASSERT_NE (xml, nullptr) << xmlText;
+    processor.loadStateFromXml (xml.get());
+}
+
+// The embedded factory-preset archive, entry by entry.
+struct FactoryArchive
+{
+    FactoryArchive() : data (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize, false), zip (data) {}
+
+    juce::StringArray entryNames() const
+    {
+        juce::StringArray names;
+        for (int i = 0; i < zip.getNumEntries(); ++i)
+            names.add (zip.getEntry (i)->filename);
+        return names;
+    }
+
+    juce::String text (const juce::String& entryName)
+    {
+        const std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (zip.getIndexOfFileName (entryName)));
+        return in == nullptr ? juce::String() : in->readEntireStreamAsString();
+    }
+
+    juce::MemoryInputStream data;
+    juce::ZipFile zip;
+};
+
+inline juce::StringArray topLevelPresetNames (const juce::File& folder)
+{
+    juce::StringArray names;
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.xml"))
+        names.add (file.getFileName());
+    names.sort (false);
+    return names;
+}
