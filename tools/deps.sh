@@ -10,13 +10,17 @@ packages=(
     libpng-dev libjpeg-dev zlib1g-dev libflac-dev libvorbis-dev libogg-dev
     libgtest-dev googletest libbenchmark-dev
     xvfb xauth zip
-    fontforge npm fonts-jura
+    fontforge fonts-jura
 )
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+
+# npm fetches a font at configure time. Machines whose Node.js comes from
+# another source already have it, and Debian's npm package conflicts there.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
