@@ -7,7 +7,6 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        TOVAN_SKIP_ON_STUB_PROCESSOR();
         replacePresets ({ { "Alpha.xml", 0.25f }, { "Beta.xml", 0.75f } });
         openEditor();
         passGuardTime();

@@ -16,7 +16,6 @@ bool isOneGesture (const std::string& kinds)
 // values in the slot whose button is lit, and the preset marked.
 TEST_F (EditorActions, KnobDragIsOneGestureStoredInTheSlotAndMarksThePreset)
 {
-    TOVAN_SKIP_ON_STUB_PROCESSOR();
     openEditor();
     passGuardTime();
     const auto textBefore = presetBox().getText();
@@ -61,7 +60,6 @@ TEST_F (EditorActions, BypassClickIsOneGestureStoredInTheSlotAndMarksThePreset)
 // writes the preferences, the settings button never does.
 TEST_F (EditorActions, SettingsPanelOpensAndClosesAndSaveWritesThePreferences)
 {
-    TOVAN_SKIP_ON_STUB_PROCESSOR();
     openEditor();
     passGuardTime();
     const auto prefs = processor->prefsFile;

@@ -87,11 +87,6 @@ protected:
         processor.reset();
     }
 
-    // Until the processor's state and DSP code are merged into this branch.
-    bool processorIsAStub() const { return ! processor->presetA.isValid() || processor->pluginFolder == juce::File(); }
-#define TOVAN_SKIP_ON_STUB_PROCESSOR() \
-    if (processorIsAStub()) GTEST_SKIP() << "needs the processor's state, folder and oversampling code"
-
     Editor& openEditor()
     {
         editor.reset (dynamic_cast<Editor*> (processor->createEditor()));

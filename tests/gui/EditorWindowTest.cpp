@@ -188,7 +188,6 @@ TEST_F (EditorWindow, DiskErrorsShowInAnAlertAtEveryOpening)
 // latency shows in the label right after.
 TEST_F (EditorWindow, OversamplingBoxesSetTheirRateAndShowTheLatency)
 {
-    TOVAN_SKIP_ON_STUB_PROCESSOR();
     openEditor();
     passGuardTime();
     openSettingsPanel();

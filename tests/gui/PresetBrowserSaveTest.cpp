@@ -6,7 +6,6 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        TOVAN_SKIP_ON_STUB_PROCESSOR();
         replacePresets ({ { "Top.xml", 0.1f } });
         openEditor();
         passGuardTime();
