@@ -1,6 +1,7 @@
-# Snapshot tool: the top panel in both themes as PNG files, no host needed.
+# Snapshot tool: the top panel in both themes, and the whole editor on a real
+# processor with the settings panel closed and open, as PNG files, no host needed.
 #   tovan_snapshot OUTDIR [GAINS]
-add_executable(tovan_snapshot ${CMAKE_CURRENT_LIST_DIR}/snapshot/SnapshotMain.cpp)
+add_executable(tovan_snapshot ${CMAKE_CURRENT_LIST_DIR}/snapshot/SnapshotMain.cpp ${CMAKE_CURRENT_LIST_DIR}/snapshot/EditorSnapshot.cpp)
 tovan_link_shared_code(tovan_snapshot)
 
 if(TOVAN_BUILD_TESTS)
