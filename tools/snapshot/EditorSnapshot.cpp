@@ -1,34 +1,9 @@
 #include "EditorSnapshot.h"
 #include "PluginEditor.h"
-
-#include <cstdlib>
+#include "TempHome.h"
 
 namespace
 {
-// The processor keeps presets and preferences under HOME; a snapshot must not
-// leave them in the user's own folders.
-class TemporaryHome
-{
-public:
-    TemporaryHome()
-        : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {})),
-          folder (juce::File::createTempFile ("tovan-snapshot-home"))
-    {
-        folder.createDirectory();
-        ::setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~TemporaryHome()
-    {
-        ::setenv ("HOME", previous.toRawUTF8(), 1);
-        folder.deleteRecursively();
-    }
-
-private:
-    const juce::String previous;
-    const juce::File folder;
-};
-
 bool writePng (const juce::Image& picture, const juce::File& file)
 {
     file.deleteFile();
@@ -46,7 +21,9 @@ bool writePng (const juce::Image& picture, const juce::File& file)
 
 bool writeEditorSnapshots (const juce::File& folder, const juce::Array<double>& gains, juce::StringArray& written)
 {
-    TemporaryHome home;
+    // The processor keeps presets and preferences under HOME; a snapshot must
+    // not leave them in the user's own folders.
+    TempHome home;
     Tovan470AudioProcessor processor;
 
     juce::AudioParameterFloat* const bands[] = { processor.eq50, processor.eq130, processor.eq320, processor.eq800,
