@@ -506,7 +506,7 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
 
     // Parsed from its text, so a DOCTYPE cannot pull in other files.
     const auto xml = juce::parseXML (file.loadFileAsString());
-    if (xml == nullptr || ! xml->hasTagName ("TOVAN470SETTINGS"))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("TOVAN470SETTINGS"))
         return;
 
     audioProcessor.loadStateFromXml (xml.get());

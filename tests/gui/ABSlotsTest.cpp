@@ -123,3 +123,19 @@ TEST_F (ABSlots, TheButtonsAndTheBoxWaitForTheGuardTime)
     EXPECT_TRUE (processor->isPresetB->get());
     EXPECT_FLOAT_EQ (eq50(), processor->eq50->convertTo0to1 (4.0f)) << "slot B as edited";
 }
+
+// A slot whose preset file is gone still applies its settings, with an empty
+// box, and the next tick leaves the box so.
+TEST_F (ABSlots, ASlotWhosePresetFileIsGoneClearsTheBox)
+{
+    load ("Alpha");
+    click (*ui().presetB);
+    ASSERT_TRUE (presetFolder().getChildFile ("Alpha.xml").deleteFile());
+
+    click (*ui().presetA);
+    EXPECT_NEAR (eq50(), 0.25f, 1.0e-6f);
+    EXPECT_EQ (processor->presetName, juce::String ("Alpha"));
+    EXPECT_EQ (presetBox().getText(), juce::String());
+    tick();
+    EXPECT_EQ (presetBox().getText(), juce::String());
+}

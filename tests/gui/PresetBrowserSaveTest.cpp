@@ -142,3 +142,23 @@ TEST_F (PresetBrowserSave, ASaveElsewhereLoadsNoOtherFileOfTheSameName)
         EXPECT_EQ (processor->presetName, juce::String ("Top"));
     }
 }
+
+// The real dialog runs without a modal loop; closing the editor ends it, and
+// its answer can no longer reach the editor.
+TEST_F (PresetBrowserSave, ClosingTheEditorEndsTheOpenSaveDialog)
+{
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "zenity or kdialog would run the dialog as a process of its own";
+    const auto filesBefore = presetFolder().findChildFiles (juce::File::findFiles, true).size();
+
+    click (*ui().savePreset);
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    ASSERT_EQ (modal.getNumModalComponents(), 1);
+    auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (modal.getModalComponent (0));
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (dialog->getName(), juce::String ("Save preset to the desired location..."));
+
+    closeEditor();
+    EXPECT_EQ (modal.getNumModalComponents(), 0);
+    EXPECT_EQ (presetFolder().findChildFiles (juce::File::findFiles, true).size(), filesBefore);
+}

@@ -152,7 +152,7 @@ TEST_F (PresetBrowser, OnlyFilesWithTheSettingsElementLoad)
         tick (5);
         const auto before = loadedState();
 
-        chooseItem (juce::File (f.file).getFileNameWithoutExtension());
+        chooseItem (juce::String (f.file).upToLastOccurrenceOf (".", false, false));
         if (f.loads)
             EXPECT_NEAR (eq50(), 0.9f, 1.0e-5f);
         else

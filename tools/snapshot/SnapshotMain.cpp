@@ -4,11 +4,13 @@
 //   tovan_snapshot OUTDIR [GAINS]
 //
 // GAINS: seven band gains in dB, comma separated, 50 Hz first (default: all 0).
-// Writes OUTDIR/tovan470_black.png and OUTDIR/tovan470_gray.png.
+// Writes OUTDIR/tovan470_black.png and OUTDIR/tovan470_gray.png, and the
+// whole editor as tovan470_editor_{black,gray}{,_settings}.png.
 
 #include <JuceHeader.h>
 #include "BinaryData.h"
 #include "PluginUI1x.h"
+#include "EditorSnapshot.h"
 
 #include <iostream>
 
@@ -96,5 +98,14 @@ int main (int argc, char** argv)
         }
         std::cout << file.getFullPathName() << "\n";
     }
+
+    juce::StringArray editorFiles;
+    if (! writeEditorSnapshots (folder, gains, editorFiles))
+    {
+        std::cerr << "could not write the editor pictures\n";
+        return 1;
+    }
+    for (const auto& path : editorFiles)
+        std::cout << path << "\n";
     return 0;
 }

@@ -1,0 +1,59 @@
+#include "EditorSnapshot.h"
+#include "PluginEditor.h"
+#include "TempHome.h"
+
+namespace
+{
+bool writePng (const juce::Image& picture, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    if (! out.openedOk() || ! juce::PNGImageFormat().writeImageToStream (picture, out))
+        return false;
+    out.flush();
+    if (out.getStatus().failed())
+        return false;
+
+    const auto readBack = juce::ImageFileFormat::loadFrom (file);
+    return readBack.getBounds() == picture.getBounds();
+}
+} // namespace
+
+bool writeEditorSnapshots (const juce::File& folder, const juce::Array<double>& gains, juce::StringArray& written)
+{
+    // The processor keeps presets and preferences under HOME; a snapshot must
+    // not leave them in the user's own folders.
+    TempHome home;
+    Tovan470AudioProcessor processor;
+
+    juce::AudioParameterFloat* const bands[] = { processor.eq50, processor.eq130, processor.eq320, processor.eq800,
+                                                 processor.eq2000, processor.eq5000, processor.eq12500 };
+    for (int i = 0; i < 7; ++i)
+        bands[i]->setValueNotifyingHost (bands[i]->convertTo0to1 ((float) gains[i]));
+
+    for (const bool gray : { false, true })
+    {
+        processor.isThemeGray->setValueNotifyingHost (gray ? 1.0f : 0.0f);
+        std::unique_ptr<juce::AudioProcessorEditor> created (processor.createEditor());
+        auto* editor = dynamic_cast<Tovan470AudioProcessorEditor*> (created.get());
+        if (editor == nullptr)
+            return false;
+
+        // One poll moves the knobs and applies the theme, as within 50 ms in a host.
+        editor->timerCallback (1);
+
+        for (const bool settingsOpen : { false, true })
+        {
+            if (settingsOpen)
+                editor->buttonClicked (editor->pluginUI->geekTweaksButton.get());
+
+            const auto name = juce::String ("tovan470_editor_") + (gray ? "gray" : "black") + (settingsOpen ? "_settings" : "") + ".png";
+            const auto file = folder.getChildFile (name);
+            if (! writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
+                return false;
+            written.add (file.getFullPathName());
+        }
+    }
+
+    return true;
+}
