@@ -506,7 +506,7 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
 
     // Parsed from its text, so a DOCTYPE cannot pull in other files.
     const auto xml = juce::parseXML (file.loadFileAsString());
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("TOVAN470SETTINGS"))
+    if (! Tovan470AudioProcessor::isStateElement (xml.get()))
         return;
 
     audioProcessor.loadStateFromXml (xml.get());

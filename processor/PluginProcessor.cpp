@@ -654,9 +654,15 @@ juce::XmlElement Tovan470AudioProcessor::getStateAsXml()
     return xml;
 }
 
+bool Tovan470AudioProcessor::isStateElement (const juce::XmlElement* xml)
+{
+    // Not hasTagName: it insists in debug builds that the case matches too.
+    return xml != nullptr && xml->getTagName().equalsIgnoreCase (stateTag);
+}
+
 void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
 {
-    if (xml == nullptr || ! xml->hasTagName (stateTag))
+    if (! isStateElement (xml))
         return;
 
     // Hosts restore on threads of their choosing; never change the chain
@@ -793,7 +799,7 @@ void Tovan470AudioProcessor::loadPrefs()
     // external entities against the files beside it.
     const auto xml = juce::parseXML (prefsFile.loadFileAsString());
 
-    if (xml == nullptr || ! xml->hasTagName ("Tovan470Prefs"))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("Tovan470Prefs"))
         return;
 
     const std::array<juce::RangedAudioParameter*, 4> preferences { oversamplingOnline, oversamplingOffline,

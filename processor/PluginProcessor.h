@@ -51,6 +51,8 @@ public:
     // State element shared by the host state, preset files and the A/B slots.
     juce::XmlElement getStateAsXml();
     void loadStateFromXml (const juce::XmlElement* xml);
+    // True for a state element; the tag is compared without regard to case.
+    static bool isStateElement (const juce::XmlElement* xml);
 
     void savePrefs();
 
