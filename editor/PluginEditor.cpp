@@ -614,6 +614,15 @@ void Tovan470AudioProcessorEditor::writePreset (const juce::File& target)
 
     lastSavedPreset = target;
     populatePresetBrowser();
+
+    // A box that already showed nothing sends no change at all; whatever it
+    // sends comes before this, and any change after it is the user's own.
+    juce::Component::SafePointer<Tovan470AudioProcessorEditor> safeThis (this);
+    juce::MessageManager::callAsync ([safeThis, target]
+    {
+        if (safeThis != nullptr && safeThis->lastSavedPreset == target)
+            safeThis->lastSavedPreset = juce::File();
+    });
 }
 
 void Tovan470AudioProcessorEditor::setPresetModified()

@@ -162,3 +162,39 @@ TEST_F (PresetBrowserSave, ClosingTheEditorEndsTheOpenSaveDialog)
     EXPECT_EQ (modal.getNumModalComponents(), 0);
     EXPECT_EQ (presetFolder().findChildFiles (juce::File::findFiles, true).size(), filesBefore);
 }
+
+// A save from a box that shows nothing leaves no change pending; the user's
+// next choice is then a choice like any other and loads its preset.
+TEST_F (EditorTest, AfterASaveFromAnEmptyBoxTheNextChoiceLoads)
+{
+    replacePresets ({ { "Other.xml", 0.9f } });
+    openEditor();
+    passGuardTime();
+    ASSERT_EQ (presetBox().getText(), juce::String()) << "no current preset, nothing edited";
+
+    const struct
+    {
+        const char* where;
+        juce::File file;
+    } places[] = {
+        { "preset folder", presetFolder().getChildFile ("Saved.xml") },
+        { "outside", presetFolder().getParentDirectory().getChildFile ("Outside.xml") },
+    };
+
+    for (const auto& place : places)
+    {
+        SCOPED_TRACE (place.where);
+        processor->presetName = {};
+        editor->populatePresetBrowser();
+        deliverPendingMessages();
+        processor->eq50->setValueNotifyingHost (0.5f);
+
+        answerSaveDialogWith (place.file);
+        click (*ui().savePreset);
+        ASSERT_TRUE (place.file.existsAsFile());
+
+        choose (presetBox(), 1 + boxItems().indexOf ("Other"));
+        EXPECT_EQ (processor->presetName, juce::String ("Other"));
+        EXPECT_NEAR (processor->eq50->convertTo0to1 (processor->eq50->get()), 0.9f, 1.0e-5f);
+    }
+}
