@@ -68,7 +68,10 @@ Tovan470AudioProcessorEditor::Tovan470AudioProcessorEditor (Tovan470AudioProcess
     showDiskErrors();
 }
 
-Tovan470AudioProcessorEditor::~Tovan470AudioProcessorEditor() = default;
+Tovan470AudioProcessorEditor::~Tovan470AudioProcessorEditor()
+{
+    closeQuestionsOfTheSaveDialog();
+}
 
 void Tovan470AudioProcessorEditor::bindControls()
 {
@@ -697,6 +700,7 @@ void Tovan470AudioProcessorEditor::launchSaveDialog (const juce::File& initialFi
     saveChooser = std::make_unique<juce::FileChooser> (juce::translate ("Save preset to the desired location..."),
                                                        initialFile, "*.xml", true, false, nullptr);
 
+    const int modalBefore = juce::ModalComponentManager::getInstance()->getNumModalComponents();
     juce::Component::SafePointer<Tovan470AudioProcessorEditor> safeThis (this);
     saveChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                                   | juce::FileBrowserComponent::warnAboutOverwriting,
@@ -705,4 +709,24 @@ void Tovan470AudioProcessorEditor::launchSaveDialog (const juce::File& initialFi
                                   if (safeThis != nullptr)
                                       onChosen (chooser.getResult());
                               });
+
+    // The framework's own dialog is a modal window of this process; a native
+    // one may not be.
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    saveDialog = modal.getNumModalComponents() > modalBefore ? modal.getModalComponent (0) : nullptr;
+}
+
+void Tovan470AudioProcessorEditor::closeQuestionsOfTheSaveDialog()
+{
+    // The framework's dialog asks about replacing a file or naming a new
+    // folder in boxes of its own, above it. Ending the dialog leaves them
+    // open, answering to nobody, so they end here first.
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    for (int i = modal.getNumModalComponents(); --i >= 0;)
+    {
+        if (saveDialog == nullptr || ! saveDialog->isCurrentlyModal (false) || modal.getModalComponent (0) == saveDialog)
+            return;
+
+        modal.getModalComponent (0)->exitModalState (0);
+    }
 }

@@ -114,11 +114,13 @@ private:
     void showAlert (const juce::String& title, const juce::String& message,
                     const juce::StringArray& buttons, std::function<void (int)> onClosed);
     void launchSaveDialog (const juce::File& initialFile, std::function<void (const juce::File&)> onChosen);
+    void closeQuestionsOfTheSaveDialog();
 
     juce::File lastSavedPreset;
     juce::String shownPresetName;
     bool shownPresetModified = false;
     std::unique_ptr<juce::FileChooser> saveChooser;
+    juce::Component::SafePointer<juce::Component> saveDialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tovan470AudioProcessorEditor)
 };

@@ -1,5 +1,20 @@
 #include "EditorTestSupport.h"
 
+namespace
+{
+juce::Button* findButton (juce::Component& parent, const juce::String& text)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
+            return button;
+        if (auto* button = findButton (*child, text))
+            return button;
+    }
+    return nullptr;
+}
+} // namespace
+
 class PresetBrowserSave : public EditorTest
 {
 protected:
@@ -161,6 +176,27 @@ TEST_F (PresetBrowserSave, ClosingTheEditorEndsTheOpenSaveDialog)
     closeEditor();
     EXPECT_EQ (modal.getNumModalComponents(), 0);
     EXPECT_EQ (presetFolder().findChildFiles (juce::File::findFiles, true).size(), filesBefore);
+}
+
+// The framework's dialog asks about an existing file in a box of its own;
+// closing the editor ends that question too, rather than leaving a box
+// whose answer no longer saves anything.
+TEST_F (PresetBrowserSave, ClosingTheEditorEndsTheSaveDialogsOwnQuestion)
+{
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "zenity or kdialog would run the dialog as a process of its own";
+    processor->presetName = "Top";
+
+    click (*ui().savePreset);
+    auto& modal = *juce::ModalComponentManager::getInstance();
+    ASSERT_EQ (modal.getNumModalComponents(), 1);
+    auto* save = findButton (*modal.getModalComponent (0), "Save");
+    ASSERT_NE (save, nullptr);
+    click (*save);
+    ASSERT_EQ (modal.getNumModalComponents(), 2) << "asked whether to replace Top.xml";
+
+    closeEditor();
+    EXPECT_EQ (modal.getNumModalComponents(), 0);
 }
 
 // A save from a box that shows nothing leaves no change pending; the user's
