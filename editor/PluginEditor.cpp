@@ -507,6 +507,12 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
     if (! file.existsAsFile())
         return;
 
+    // A device or a pipe has no size and would be read until memory runs out
+    // or a writer comes; a real preset is a few hundred bytes.
+    constexpr juce::int64 largestPresetFile = 1 << 20;
+    if (const auto size = file.getSize(); size <= 0 || size > largestPresetFile)
+        return;
+
     // Parsed from its text, so a DOCTYPE cannot pull in other files.
     const auto xml = juce::parseXML (file.loadFileAsString());
     if (! Tovan470AudioProcessor::isStateElement (xml.get()))

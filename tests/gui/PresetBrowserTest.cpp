@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include <sys/stat.h>
 
 class PresetBrowser : public EditorTest
 {
@@ -174,6 +175,28 @@ TEST_F (PresetBrowser, ExternalEntitiesAreNeverRead)
 
     EXPECT_FALSE (processor->presetA.toXmlString().contains ("SECRET"));
     EXPECT_FALSE (processor->getStateAsXml().toString().contains ("SECRET"));
+}
+
+// A ".xml" in the folder that is a device or a pipe is listed like any file,
+// but choosing it neither reads without end nor waits for a writer.
+TEST_F (PresetBrowser, DevicesAndPipesAreNeverRead)
+{
+    replacePresets ({});
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (presetFolder().getChildFile ("Zero.xml"), true));
+    ASSERT_EQ (::mkfifo (presetFolder().getChildFile ("Pipe.xml").getFullPathName().toRawUTF8(), 0600), 0);
+    refresh();
+    ASSERT_EQ (boxItems(), (juce::StringArray { "Pipe", "Zero" }));
+
+    // The pipe first: a reader that waits is a gentler failure than one that
+    // eats the machine's memory.
+    for (const auto* name : { "Pipe", "Zero" })
+    {
+        SCOPED_TRACE (name);
+        processor->masterPresetModified->setValueNotifyingHost (1.0f);
+        const auto before = loadedState();
+        chooseItem (name);
+        EXPECT_EQ (loadedState(), before);
+    }
 }
 
 // Names from host states, preset files or the box that would reach outside
