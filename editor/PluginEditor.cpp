@@ -123,8 +123,7 @@ void Tovan470AudioProcessorEditor::listenToControls()
 
 void Tovan470AudioProcessorEditor::disableOfflineRateInHostsThatIgnoreIt()
 {
-    const auto& host = audioProcessor.hostType;
-    if (! (host.isLogic() || host.isProTools()))
+    if (audioProcessor.hostHonoursOfflineRate())
         return;
 
     auto& settings = *pluginUI->geekTweaks;
