@@ -604,11 +604,7 @@ void Tovan470AudioProcessorEditor::writePreset (const juce::File& target)
     audioProcessor.presetName = target.getFileNameWithoutExtension();
     const auto xml = audioProcessor.getStateAsXml();
 
-    juce::XmlElement::TextFormat format;
-    format.customEncoding = "UTF-8";
-    format.lineWrapLength = 60;
-
-    if (! xml.writeTo (target, format))
+    if (! xml.writeTo (target, Tovan470AudioProcessor::fileFormat()))
     {
         audioProcessor.presetName = previousName;
         audioProcessor.masterPresetModified->setValueNotifyingHost (previousModified);

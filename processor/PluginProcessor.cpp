@@ -7,13 +7,13 @@ juce::AudioParameterFloat* makeFloat (const char* id, const char* label, float s
 {
     return new juce::AudioParameterFloat (juce::ParameterID { id, 0 }, id,
                                           juce::NormalisableRange<float> (start, end, interval),
-                                          defaultValue, label, juce::AudioProcessorParameter::genericParameter,
-                                          nullptr, nullptr);
+                                          defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
 }
 
 juce::AudioParameterBool* makeBool (const char* id, const char* label, bool defaultValue)
 {
-    return new juce::AudioParameterBool (juce::ParameterID { id, 0 }, id, defaultValue, label, nullptr, nullptr);
+    return new juce::AudioParameterBool (juce::ParameterID { id, 0 }, id, defaultValue,
+                                         juce::AudioParameterBoolAttributes().withLabel (label));
 }
 } // namespace
 
@@ -442,6 +442,11 @@ void setTargetWhenSettled (juce::dsp::Gain<float>& gain, float target)
 constexpr double highestCentreRatio = 0.45;
 } // namespace
 
+std::array<juce::AudioParameterFloat*, Tovan470AudioProcessor::numBands> Tovan470AudioProcessor::bandParameters() const
+{
+    return { eq50, eq130, eq320, eq800, eq2000, eq5000, eq12500 };
+}
+
 void Tovan470AudioProcessor::updateParameters()
 {
     // May come from the message thread while the host is playing.
@@ -451,7 +456,7 @@ void Tovan470AudioProcessor::updateParameters()
 
 void Tovan470AudioProcessor::readParameters()
 {
-    const std::array<juce::AudioParameterFloat*, numBands> bands { eq50, eq130, eq320, eq800, eq2000, eq5000, eq12500 };
+    const auto bands = bandParameters();
 
     float sum = 0.0f;
     for (auto* band : bands)
@@ -480,7 +485,7 @@ void Tovan470AudioProcessor::readParameters()
 
 void Tovan470AudioProcessor::updateEqFilters (float sampleRate)
 {
-    const std::array<juce::AudioParameterFloat*, numBands> bands { eq50, eq130, eq320, eq800, eq2000, eq5000, eq12500 };
+    const auto bands = bandParameters();
     const auto rate = (double) sampleRate;
 
     for (size_t i = 0; i < (size_t) numBands; ++i)
@@ -621,25 +626,20 @@ std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juc
     return (float) juce::jlimit (0.0, 1.0, value);
 }
 
-float normalisedValue (const juce::AudioProcessorParameter& parameter)
-{
-    return parameter.getValue();
-}
-
 juce::ValueTree& activeSlot (Tovan470AudioProcessor& processor)
 {
     return processor.isPresetB->get() ? processor.presetB : processor.presetA;
 }
+} // namespace
 
-// The layout of every file the plug-in writes: UTF-8 declaration, no DTD,
-// attributes wrapped past 60 characters, CR LF line ends.
-juce::XmlElement::TextFormat fileFormat()
+juce::XmlElement::TextFormat Tovan470AudioProcessor::fileFormat()
 {
+    // The framework's layout (no DTD, attributes wrapped past 60 characters,
+    // CR LF line ends) with a UTF-8 declaration.
     juce::XmlElement::TextFormat format;
     format.customEncoding = "UTF-8";
     return format;
 }
-} // namespace
 
 juce::XmlElement Tovan470AudioProcessor::getStateAsXml()
 {
@@ -781,8 +781,8 @@ void Tovan470AudioProcessor::savePrefs()
 {
     juce::XmlElement xml ("Tovan470Prefs");
     xml.setAttribute ("pluginVersion", "1.0.1");
-    xml.setAttribute ("oversamplingOnline", (double) normalisedValue (*oversamplingOnline));
-    xml.setAttribute ("oversamplingOffline", (double) normalisedValue (*oversamplingOffline));
+    xml.setAttribute ("oversamplingOnline", (double) oversamplingOnline->convertTo0to1 (oversamplingOnline->get()));
+    xml.setAttribute ("oversamplingOffline", (double) oversamplingOffline->convertTo0to1 (oversamplingOffline->get()));
     xml.setAttribute ("showTooltips", showTooltips->get() ? 1 : 0);
     xml.setAttribute ("isThemeGray", isThemeGray->get() ? 1 : 0);
 

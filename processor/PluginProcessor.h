@@ -53,6 +53,8 @@ public:
     void loadStateFromXml (const juce::XmlElement* xml);
     // True for a state element; the tag is compared without regard to case.
     static bool isStateElement (const juce::XmlElement* xml);
+    // How preset and preferences files are written.
+    static juce::XmlElement::TextFormat fileFormat();
 
     void savePrefs();
 
@@ -140,6 +142,7 @@ private:
     };
 
     void readParameters();
+    std::array<juce::AudioParameterFloat*, numBands> bandParameters() const;
     void runChain (juce::dsp::AudioBlock<float> block);
     void runDelayedDryPath (juce::AudioBuffer<float>& buffer);
     void clearChainHistory();
