@@ -36,6 +36,9 @@ file(GLOB TOVAN_COMMITTED_RESOURCES CONFIGURE_DEPENDS
     ${TOVAN_RESOURCE_DIR}/*.ttf)
 
 set(TOVAN_BINARY_DATA_SOURCES ${TOVAN_PRESETS_ZIP} ${TOVAN_COMMITTED_RESOURCES})
+# The resource compiler's step depends only on its list of inputs, which is
+# written while configuring: a changed picture or font configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TOVAN_COMMITTED_RESOURCES})
 
 # Resource steps added by other build files append to TOVAN_EXTRA_RESOURCES.
 include(${TOVAN_RESOURCE_DIR}/Fonts.cmake OPTIONAL)

@@ -12,10 +12,9 @@ target_link_libraries(tovan_artgen PRIVATE
     PkgConfig::TOVAN_SYSTEM_LIBS
     juce::juce_recommended_config_flags
     juce::juce_recommended_warning_flags)
-target_compile_definitions(tovan_artgen PRIVATE
-    JUCE_STANDALONE_APPLICATION=1 JUCE_USE_CURL=0 JUCE_WEB_BROWSER=0 JUCE_DISPLAY_SPLASH_SCREEN=0)
+target_compile_definitions(tovan_artgen PRIVATE ${TOVAN_JUCE_DEFINITIONS} JUCE_STANDALONE_APPLICATION=1)
 # Legends are set in Jura (Debian's fonts-jura), the interface's own face.
-set(TOVAN_LEGEND_FONT_DIR /usr/share/fonts/opentype/jura)
+get_filename_component(TOVAN_LEGEND_FONT_DIR ${TOVAN_TEMP9_FONT} DIRECTORY)
 target_compile_definitions(tovan_artgen PRIVATE TOVAN_LEGEND_FONT_DIR="${TOVAN_LEGEND_FONT_DIR}")
 
 if(TOVAN_BUILD_TESTS)

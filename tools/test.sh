@@ -4,9 +4,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/deps.sh"
 build="${TOVAN_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOVAN_BUILD_TESTS=ON
 cmake --build "$build" -j "$(nproc)"
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$jobs"
+    ctest --test-dir "$build" --output-on-failure --no-tests=error --timeout 600 -j "$jobs"
