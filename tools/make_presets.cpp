@@ -6,6 +6,7 @@
 //   make_presets --check <folder>   fails unless <folder> holds exactly them
 
 #include <JuceHeader.h>
+#include "PluginProcessor.h"
 #include <iostream>
 #include <numeric>
 
@@ -100,8 +101,7 @@ juce::XmlElement makePresetElement (const juce::String& name, const std::array<d
 
 bool writePresets (const juce::File& folder)
 {
-    juce::XmlElement::TextFormat format;
-    format.customEncoding = "UTF-8";
+    const auto format = Tovan470AudioProcessor::fileFormat();
 
     auto write = [&] (const juce::String& name, const std::array<double, 7>& bands)
     {

@@ -19,7 +19,7 @@ bool writePng (const juce::Image& picture, const juce::File& file)
 }
 } // namespace
 
-bool writeEditorSnapshots (const juce::File& folder, const juce::Array<double>& gains, juce::StringArray& written)
+bool writeSnapshots (const juce::File& folder, const juce::Array<double>& gains, juce::StringArray& written)
 {
     // The processor keeps presets and preferences under HOME; a snapshot must
     // not leave them in the user's own folders.
@@ -47,11 +47,21 @@ bool writeEditorSnapshots (const juce::File& folder, const juce::Array<double>& 
             if (settingsOpen)
                 editor->buttonClicked (editor->pluginUI->geekTweaksButton.get());
 
-            const auto name = juce::String ("tovan470_editor_") + (gray ? "gray" : "black") + (settingsOpen ? "_settings" : "") + ".png";
-            const auto file = folder.getChildFile (name);
+            const juce::String theme = gray ? "gray" : "black";
+            const auto file = folder.getChildFile ("tovan470_editor_" + theme + (settingsOpen ? "_settings" : "") + ".png");
             if (! writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f), file))
                 return false;
             written.add (file.getFullPathName());
+
+            if (! settingsOpen)
+            {
+                // The top panel on its own, as the editor holds it.
+                auto& panel = *editor->pluginUI;
+                const auto panelFile = folder.getChildFile ("tovan470_" + theme + ".png");
+                if (! writePng (panel.createComponentSnapshot (panel.getLocalBounds(), true, 1.0f), panelFile))
+                    return false;
+                written.add (panelFile.getFullPathName());
+            }
         }
     }
 

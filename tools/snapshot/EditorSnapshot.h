@@ -2,10 +2,11 @@
 
 #include <JuceHeader.h>
 
-// Renders the whole editor, as a host shows it, on a real processor whose
-// bands are set to `gains` (dB, 50 Hz first): black and grey theme, each with
-// the settings panel closed and open. Writes tovan470_editor_black.png,
-// tovan470_editor_black_settings.png, tovan470_editor_gray.png and
-// tovan470_editor_gray_settings.png into `folder` and lists them in `written`.
-// The processor's data folders go to a temporary HOME, not the user's.
-bool writeEditorSnapshots (const juce::File& folder, const juce::Array<double>& gains, juce::StringArray& written);
+// Renders the editor, as a host shows it, on a real processor whose bands are
+// set to `gains` (dB, 50 Hz first), in the black and the grey theme: the top
+// panel alone (tovan470_black.png, tovan470_gray.png) and the whole editor
+// with the settings panel closed and open (tovan470_editor_black.png,
+// tovan470_editor_black_settings.png and the same for gray). Writes them into
+// `folder` and lists them in `written`. The processor's data folders go to a
+// temporary HOME, not the user's.
+bool writeSnapshots (const juce::File& folder, const juce::Array<double>& gains, juce::StringArray& written);
