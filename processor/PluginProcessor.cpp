@@ -644,7 +644,7 @@ juce::XmlElement::TextFormat Tovan470AudioProcessor::fileFormat()
 juce::XmlElement Tovan470AudioProcessor::getStateAsXml()
 {
     juce::XmlElement xml (stateTag);
-    xml.setAttribute ("pluginVersion", "1.0.1");
+    xml.setAttribute ("pluginVersion", JucePlugin_VersionString);
     xml.setAttribute ("presetName", presetName);
 
     for (auto* parameter : getParameters())
@@ -780,7 +780,7 @@ void Tovan470AudioProcessor::initPluginFolders()
 void Tovan470AudioProcessor::savePrefs()
 {
     juce::XmlElement xml ("Tovan470Prefs");
-    xml.setAttribute ("pluginVersion", "1.0.1");
+    xml.setAttribute ("pluginVersion", JucePlugin_VersionString);
     xml.setAttribute ("oversamplingOnline", (double) oversamplingOnline->convertTo0to1 (oversamplingOnline->get()));
     xml.setAttribute ("oversamplingOffline", (double) oversamplingOffline->convertTo0to1 (oversamplingOffline->get()));
     xml.setAttribute ("showTooltips", showTooltips->get() ? 1 : 0);
