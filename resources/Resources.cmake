@@ -40,8 +40,8 @@ set(TOVAN_BINARY_DATA_SOURCES ${TOVAN_PRESETS_ZIP} ${TOVAN_COMMITTED_RESOURCES})
 # written while configuring: a changed picture or font configures again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TOVAN_COMMITTED_RESOURCES})
 
-# Resource steps added by other build files append to TOVAN_EXTRA_RESOURCES.
-include(${TOVAN_RESOURCE_DIR}/Fonts.cmake OPTIONAL)
+# The fonts made at configure time (Fonts.cmake) join them.
+include(${TOVAN_RESOURCE_DIR}/Fonts.cmake)
 list(APPEND TOVAN_BINARY_DATA_SOURCES ${TOVAN_EXTRA_RESOURCES})
 
 juce_add_binary_data(TovanBinaryData
