@@ -44,9 +44,7 @@ void processBlockChain (benchmark::State& state)
 void oversamplerAlone (benchmark::State& state)
 {
     const auto rateIndex = (int) state.range (0);
-    juce::dsp::Oversampling<float> oversampler ((size_t) numChannels, (size_t) (rateIndex - 1),
-                                                juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, false, false);
-    oversampler.initProcessing (blockSize);
+    const auto oversampler = referenceOversampler (rateIndex, blockSize, false);
     const auto source = noiseBlock();
     juce::AudioBuffer<float> buffer (numChannels, blockSize);
 
@@ -54,8 +52,8 @@ void oversamplerAlone (benchmark::State& state)
     {
         buffer.makeCopyOf (source, true);
         juce::dsp::AudioBlock<float> block (buffer);
-        benchmark::DoNotOptimize (oversampler.processSamplesUp (block).getChannelPointer (0));
-        oversampler.processSamplesDown (block);
+        benchmark::DoNotOptimize (oversampler->processSamplesUp (block).getChannelPointer (0));
+        oversampler->processSamplesDown (block);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
     countSamples (state);

@@ -1,11 +1,12 @@
 #pragma once
 
 // Test signals, block-by-block processing and comparisons for any
-// juce::AudioProcessor. Free of
+// juce::AudioProcessor, and the framework's oversampler as a reference. Free of
 // the plug-in's own code, so the unit tests, the host tests (which build their
 // own framework) and the benchmark can all use it.
 #include <JuceHeader.h>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace tovan_test
@@ -64,5 +65,46 @@ inline float maxDifference (const juce::AudioBuffer<float>& a, const juce::Audio
         for (int i = start; i < end; ++i)
             worst = juce::jmax (worst, std::abs (a.getSample (ch, i) - b.getSample (ch, i)));
     return worst;
+}
+
+//==============================================================================
+// The framework's stereo oversampler for a rate index (1 = none, 2 = 2x, ...
+// 6 = 32x) with the filters the plug-in chooses, ready for blocks of
+// `blockSize`.
+inline std::unique_ptr<juce::dsp::Oversampling<float>> referenceOversampler (int rateIndex, int blockSize, bool maxQuality)
+{
+    using Oversampling = juce::dsp::Oversampling<float>;
+    auto oversampler = std::make_unique<Oversampling> (2, (size_t) (rateIndex - 1), Oversampling::filterHalfBandFIREquiripple,
+                                                       maxQuality, false);
+    oversampler->initProcessing ((size_t) blockSize);
+    return oversampler;
+}
+
+// Its latency in whole samples, as a processor reports it.
+inline int referenceLatency (int rateIndex, bool maxQuality)
+{
+    return juce::roundToInt (referenceOversampler (rateIndex, 512, maxQuality)->getLatencyInSamples());
+}
+
+// The rate inside the oversampler, rounded to a float as the plug-in keeps it.
+inline double oversampledRate (int rateIndex, double hostRate)
+{
+    return (double) (float) ((1 << (rateIndex - 1)) * hostRate);
+}
+
+// Passes the signal up and down through the oversampler in blocks of
+// `blockSize`, calling `atHighRate` on each upsampled block in between.
+template <typename AtHighRate>
+void oversampleInBlocks (juce::dsp::Oversampling<float>& oversampler, juce::AudioBuffer<float>& signal, int blockSize,
+                         AtHighRate&& atHighRate)
+{
+    for (int start = 0; start < signal.getNumSamples(); start += blockSize)
+    {
+        const auto length = juce::jmin (blockSize, signal.getNumSamples() - start);
+        auto block = juce::dsp::AudioBlock<float> (signal).getSubBlock ((size_t) start, (size_t) length);
+        auto up = oversampler.processSamplesUp (block);
+        atHighRate (up);
+        oversampler.processSamplesDown (block);
+    }
 }
 } // namespace tovan_test
