@@ -6,6 +6,7 @@
 // own framework) and the benchmark can all use it.
 #include <JuceHeader.h>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -57,14 +58,32 @@ inline juce::AudioBuffer<float> run (juce::AudioProcessor& processor, const juce
     return output;
 }
 
-// Largest absolute difference between two signals over [start, end).
+// Largest absolute difference between two signals over [start, end). A NaN on
+// either side is returned as NaN, so that no comparison with it passes.
 inline float maxDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int start, int end)
 {
     float worst = 0.0f;
     for (int ch = 0; ch < juce::jmin (a.getNumChannels(), b.getNumChannels()); ++ch)
         for (int i = start; i < end; ++i)
-            worst = juce::jmax (worst, std::abs (a.getSample (ch, i) - b.getSample (ch, i)));
+        {
+            const auto x = a.getSample (ch, i), y = b.getSample (ch, i);
+            if (std::isnan (x) || std::isnan (y))
+                return std::numeric_limits<float>::quiet_NaN();
+            worst = juce::jmax (worst, x == y ? 0.0f : std::abs (x - y));
+        }
     return worst;
+}
+
+// The signal `latency` samples later: silence until it arrives, same length.
+inline juce::AudioBuffer<float> delayedBy (const juce::AudioBuffer<float>& input, int latency)
+{
+    juce::AudioBuffer<float> output (input.getNumChannels(), input.getNumSamples());
+    output.clear();
+    const auto length = input.getNumSamples() - latency;
+    if (length > 0)
+        for (int ch = 0; ch < input.getNumChannels(); ++ch)
+            output.copyFrom (ch, latency, input, ch, 0, length);
+    return output;
 }
 
 //==============================================================================
