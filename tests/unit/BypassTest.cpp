@@ -76,14 +76,13 @@ TEST (Bypass, SwitchOnStartsFromCleanHistory)
         prepare (processor, rate, 512);
         run (processor, noise (2, 4096, 0.9f), 512);
 
-        const juce::AudioBuffer<float> silence (2, 4096);
-        auto cleared = silence;
-        cleared.clear();
+        juce::AudioBuffer<float> silence (2, 4096);
+        silence.clear();
         if (route == Route::processBlock)
             setEnabled (processor, false);
-        run (processor, cleared, 512, route);
+        run (processor, silence, 512, route);
         setEnabled (processor, true);
-        const auto output = run (processor, cleared, 512);
+        const auto output = run (processor, silence, 512);
         EXPECT_EQ (output.getMagnitude (0, output.getNumSamples()), 0.0f);
     }
 }
