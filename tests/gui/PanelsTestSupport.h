@@ -4,23 +4,49 @@
 #include <functional>
 
 // Helpers for the look-and-feel and panel tests: software rendering into an
-// image, pixel searches and real clicks.
+// image, pixel checks and real clicks.
 namespace panels_test
 {
+// A transparent image for the software renderer.
+inline juce::Image blankImage (int width, int height)
+{
+    return juce::Image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+}
+
 // The component and its children painted by the software renderer onto a
 // transparent image of the component's size.
 inline juce::Image render (juce::Component& component)
 {
-    juce::Image image (juce::Image::ARGB, component.getWidth(), component.getHeight(), true,
-                       juce::SoftwareImageType());
+    auto image = blankImage (component.getWidth(), component.getHeight());
     juce::Graphics g (image);
     component.paintEntireComponent (g, false);
     return image;
 }
 
-inline juce::Image blankImage (int width, int height)
+// -1 when the sizes differ.
+inline int countDifferentPixels (const juce::Image& a, const juce::Image& b)
 {
-    return juce::Image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight())
+        return -1;
+    int different = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y).getARGB() != b.getPixelAt (x, y).getARGB())
+                ++different;
+    return different;
+}
+
+// A strip's frame drawn the way a filmstrip slider must draw it: at the
+// origin, half size, high-quality resampling.
+inline juce::Image halfSizeFrame (const juce::Image& strip, int frame, int numFrames, int width, int height)
+{
+    auto image = blankImage (width, height);
+    juce::Graphics g (image);
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    const int frameHeight = strip.getHeight() / numFrames;
+    g.drawImageTransformed (strip.getClippedImage ({ 0, frame * frameHeight, strip.getWidth(), frameHeight }),
+                            juce::AffineTransform::scale (0.5f));
+    return image;
 }
 
 // The smallest rectangle holding every pixel that matches, empty if none does.
