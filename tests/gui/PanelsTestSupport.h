@@ -82,6 +82,10 @@ inline juce::uint8 maxAlpha (const juce::Image& image)
 // mid-grey ground so that both white and black drawing show.
 inline void keepPicture (const juce::Image& original, const juce::String& name)
 {
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("TOVAN_TEST_PICTURES", {});
+    if (folder.isEmpty())
+        return;
+
     const int zoom = juce::jmax (1, 240 / juce::jmax (original.getWidth(), original.getHeight()));
     juce::Image image (juce::Image::RGB, original.getWidth() * zoom, original.getHeight() * zoom, true);
     {
@@ -90,9 +94,6 @@ inline void keepPicture (const juce::Image& original, const juce::String& name)
         g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
         g.drawImageTransformed (original, juce::AffineTransform::scale ((float) zoom));
     }
-    const auto folder = juce::SystemStats::getEnvironmentVariable ("TOVAN_TEST_PICTURES", {});
-    if (folder.isEmpty())
-        return;
     const auto file = juce::File (folder).getChildFile (name + ".png");
     file.deleteFile();
     juce::FileOutputStream out (file);
