@@ -5,21 +5,10 @@
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
 #include "DeliverMessages.h"
+#include "PanelsTestSupport.h"
 #include "TempHome.h"
 
-// A mouse event on a component, in its own coordinates, as the framework
-// would deliver it from the main mouse.
-inline juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<float> position,
-                                      juce::Point<float> downPosition, int clicks = 1,
-                                      juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
-                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                             juce::MouseInputSource::defaultTiltY, &component, &component, now, downPosition, now,
-                             clicks, position != downPosition);
-}
+using panels_test::mouseEventOn;
 
 // Presses the mouse on a knob, drags it up by each of the given distances in
 // turn (pixels from the press) and lets go.

@@ -100,18 +100,27 @@ inline void keepPicture (const juce::Image& original, const juce::String& name)
     juce::PNGImageFormat().writeImageToStream (image, out);
 }
 
+// A mouse event on a component, in its own coordinates, as the framework
+// would deliver it from the main mouse.
+inline juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<float> position,
+                                      juce::Point<float> downPosition, int clicks = 1,
+                                      juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
+                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                             juce::MouseInputSource::defaultTiltY, &component, &component, now, downPosition, now,
+                             clicks, position != downPosition);
+}
+
 // A press and release of the main mouse button over the component's centre,
 // delivered straight to it as the framework would.
 inline void click (juce::Component& component)
 {
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
     const auto centre = component.getLocalBounds().getCentre().toFloat();
-    const auto now = juce::Time::getCurrentTime();
-    const juce::MouseEvent down (source, centre, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                                 juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &component,
-                                 &component, now, centre, now, 1, false);
-    const juce::MouseEvent up (source, centre, juce::ModifierKeys(), juce::MouseInputSource::defaultPressure,
-                               0.0f, 0.0f, 0.0f, 0.0f, &component, &component, now, centre, now, 1, false);
+    const auto down = mouseEventOn (component, centre, centre);
+    const auto up = mouseEventOn (component, centre, centre, 1, {});
     component.mouseEnter (down);
     component.mouseDown (down);
     component.mouseUp (up);
