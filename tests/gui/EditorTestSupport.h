@@ -156,9 +156,8 @@ protected:
     {
         juce::StringArray texts;
         if (editor->openAlert != nullptr)
-            for (auto* child : editor->openAlert->getChildren())
-                if (auto* button = dynamic_cast<juce::Button*> (child))
-                    texts.add (button->getButtonText());
+            for (auto* button : panels_test::descendantsOfType<juce::Button> (*editor->openAlert))
+                texts.add (button->getButtonText());
         return texts;
     }
 
@@ -166,13 +165,9 @@ protected:
     void answerAlert (const juce::String& buttonText)
     {
         ASSERT_NE (editor->openAlert, nullptr);
-        for (auto* child : editor->openAlert->getChildren())
-            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == buttonText)
-            {
-                click (*button);
-                return;
-            }
-        FAIL() << "no button " << buttonText;
+        auto* button = panels_test::findButton (*editor->openAlert, buttonText);
+        ASSERT_NE (button, nullptr) << "no button " << buttonText;
+        click (*button);
     }
 
     // The save dialog answers with this file (File() for Cancel) and

@@ -2,6 +2,7 @@
 
 #include <JuceHeader.h>
 #include <functional>
+#include <vector>
 
 // Helpers for the look-and-feel and panel tests: software rendering into an
 // image, pixel checks and real clicks.
@@ -124,6 +125,38 @@ inline void click (juce::Component& component)
     component.mouseEnter (down);
     component.mouseDown (down);
     component.mouseUp (up);
+}
+
+// Every component of this type inside `parent`, nearest first: all children
+// before any grandchild, so a direct child is found ahead of its own parts.
+template <typename ComponentType>
+std::vector<ComponentType*> descendantsOfType (juce::Component& parent)
+{
+    std::vector<ComponentType*> found;
+    std::vector<juce::Component*> queue (parent.getChildren().begin(), parent.getChildren().end());
+    for (size_t i = 0; i < queue.size(); ++i)
+    {
+        auto* component = queue[i];
+        if (auto* match = dynamic_cast<ComponentType*> (component))
+            found.push_back (match);
+        queue.insert (queue.end(), component->getChildren().begin(), component->getChildren().end());
+    }
+    return found;
+}
+
+template <typename ComponentType>
+ComponentType* findDescendant (juce::Component& parent)
+{
+    const auto found = descendantsOfType<ComponentType> (parent);
+    return found.empty() ? nullptr : found.front();
+}
+
+inline juce::Button* findButton (juce::Component& parent, const juce::String& text)
+{
+    for (auto* button : descendantsOfType<juce::Button> (parent))
+        if (button->getButtonText() == text)
+            return button;
+    return nullptr;
 }
 
 // Makes the look-and-feel the process-wide default for the scope, with a fresh

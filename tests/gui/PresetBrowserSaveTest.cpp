@@ -1,20 +1,5 @@
 #include "EditorTestSupport.h"
 
-namespace
-{
-juce::Button* findButton (juce::Component& parent, const juce::String& text)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
-            return button;
-        if (auto* button = findButton (*child, text))
-            return button;
-    }
-    return nullptr;
-}
-} // namespace
-
 class PresetBrowserSave : public EditorTest
 {
 protected:
@@ -190,7 +175,7 @@ TEST_F (PresetBrowserSave, ClosingTheEditorEndsTheSaveDialogsOwnQuestion)
     click (*ui().savePreset);
     auto& modal = *juce::ModalComponentManager::getInstance();
     ASSERT_EQ (modal.getNumModalComponents(), 1);
-    auto* save = findButton (*modal.getModalComponent (0), "Save");
+    auto* save = panels_test::findButton (*modal.getModalComponent (0), "Save");
     ASSERT_NE (save, nullptr);
     click (*save);
     ASSERT_EQ (modal.getNumModalComponents(), 2) << "asked whether to replace Top.xml";
