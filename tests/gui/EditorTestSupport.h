@@ -71,8 +71,7 @@ protected:
 
     void TearDown() override
     {
-        editor.reset();
-        deliverPendingMessages();
+        closeEditor();
         processor.reset();
     }
 
@@ -120,6 +119,30 @@ protected:
         deliverPendingMessages();
     }
 
+    // The preset box's item of this text (the later ones by `occurrence`).
+    void chooseItem (const juce::String& name, int occurrence = 0)
+    {
+        int found = 0;
+        for (int i = 0; i < presetBox().getNumItems(); ++i)
+            if (presetBox().getItemText (i) == name && found++ == occurrence)
+                return choose (presetBox(), presetBox().getItemId (i));
+        FAIL() << "no item " << name;
+    }
+
+    // The preset box filled again from the folder.
+    void refresh()
+    {
+        editor->populatePresetBrowser();
+        deliverPendingMessages();
+    }
+
+    // Save As, with the dialog answering `answer` (File() for Cancel).
+    void saveAs (const juce::File& answer)
+    {
+        answerSaveDialogWith (answer);
+        click (*ui().savePreset);
+    }
+
     juce::File presetFolder() const { return processor->pluginFolder; }
 
     // Leaves only the given files in the preset folder, each a preset of
@@ -133,9 +156,9 @@ protected:
             writePreset (presetFolder().getChildFile (path), eq50);
     }
 
-    static void writePreset (const juce::File& file, float eq50, const juce::String& tag = "TOVAN470SETTINGS")
+    static void writePreset (const juce::File& file, float eq50)
     {
-        juce::XmlElement xml (tag);
+        juce::XmlElement xml ("TOVAN470SETTINGS");
         xml.setAttribute ("pluginVersion", "1.0.1");
         xml.setAttribute ("presetName", file.getFileNameWithoutExtension());
         xml.setAttribute ("eq50", (double) eq50);
@@ -189,6 +212,9 @@ protected:
 
     // Values as they are kept outside the parameters (slots, files).
     static double normalised (juce::AudioParameterFloat& p, float value) { return (double) p.convertTo0to1 (value); }
+
+    // What the preset files and the host see of the 50 Hz band.
+    float normalisedEq50() const { return processor->eq50->convertTo0to1 (processor->eq50->get()); }
 
     juce::File saveDialogOpenedOn;
     TempHome home;
