@@ -1,7 +1,7 @@
 // Cost of the whole processBlock against plain framework parts measured in the
 // same run: the oversampler alone at each factor, and at factor 1 seven
 // single-precision framework biquads per channel.
-#include "PluginProcessor.h"
+#include "ProcessorTestKit.h"
 #include "TempHome.h"
 #include <benchmark/benchmark.h>
 #include <map>
@@ -12,39 +12,22 @@ constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 constexpr int numChannels = 2;
 
-juce::AudioBuffer<float> noiseBlock()
-{
-    juce::AudioBuffer<float> buffer (numChannels, blockSize);
-    juce::Random random (470);
-    for (int ch = 0; ch < numChannels; ++ch)
-        for (int i = 0; i < blockSize; ++i)
-            buffer.setSample (ch, i, 0.25f * (random.nextFloat() * 2.0f - 1.0f));
-    return buffer;
-}
+using namespace tovan_test;
+
+juce::AudioBuffer<float> noiseBlock() { return noise (numChannels, blockSize, 0.25f); }
 
 void countSamples (benchmark::State& state)
 {
     state.SetItemsProcessed ((int64_t) state.iterations() * blockSize);
 }
 
-void setNormalised (juce::AudioParameterFloat* parameter, float value)
-{
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-}
-
 void processBlockChain (benchmark::State& state)
 {
     const auto rateIndex = (int) state.range (0);
     Tovan470AudioProcessor processor;
-    setNormalised (processor.oversamplingOnline, (float) rateIndex);
-    const std::array<float, 7> gains { 3.0f, -2.0f, 4.0f, -5.0f, 2.0f, -3.0f, 6.0f };
-    const std::array<juce::AudioParameterFloat*, 7> bands { processor.eq50, processor.eq130, processor.eq320, processor.eq800,
-                                                           processor.eq2000, processor.eq5000, processor.eq12500 };
-    for (size_t i = 0; i < bands.size(); ++i)
-        setNormalised (bands[i], gains[i]);
-
-    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor.prepareToPlay (sampleRate, blockSize);
+    setPlain (*processor.oversamplingOnline, (float) rateIndex);
+    setBands (processor, { 3.0f, -2.0f, 4.0f, -5.0f, 2.0f, -3.0f, 6.0f });
+    prepare (processor, sampleRate, blockSize);
     const auto source = noiseBlock();
     juce::AudioBuffer<float> buffer (numChannels, blockSize);
     juce::MidiBuffer midi;
@@ -61,9 +44,7 @@ void processBlockChain (benchmark::State& state)
 void oversamplerAlone (benchmark::State& state)
 {
     const auto rateIndex = (int) state.range (0);
-    juce::dsp::Oversampling<float> oversampler ((size_t) numChannels, (size_t) (rateIndex - 1),
-                                                juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, false, false);
-    oversampler.initProcessing (blockSize);
+    const auto oversampler = referenceOversampler (rateIndex, blockSize, false);
     const auto source = noiseBlock();
     juce::AudioBuffer<float> buffer (numChannels, blockSize);
 
@@ -71,8 +52,8 @@ void oversamplerAlone (benchmark::State& state)
     {
         buffer.makeCopyOf (source, true);
         juce::dsp::AudioBlock<float> block (buffer);
-        benchmark::DoNotOptimize (oversampler.processSamplesUp (block).getChannelPointer (0));
-        oversampler.processSamplesDown (block);
+        benchmark::DoNotOptimize (oversampler->processSamplesUp (block).getChannelPointer (0));
+        oversampler->processSamplesDown (block);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
     countSamples (state);
@@ -82,12 +63,11 @@ void sevenFrameworkBiquads (benchmark::State& state)
 {
     using Filter = juce::dsp::IIR::Filter<float>;
     std::vector<std::array<Filter, 7>> filters ((size_t) numChannels);
-    const std::array<float, 7> frequencies { 51.596f, 139.0f, 337.21f, 817.37f, 2405.2f, 5793.7f, 13432.0f };
     const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) blockSize, 1 };
     for (auto& channel : filters)
         for (size_t band = 0; band < channel.size(); ++band)
         {
-            channel[band].coefficients = juce::dsp::IIR::Coefficients<float>::makePeakFilter (sampleRate, frequencies[band], 0.5f, 1.4f);
+            channel[band].coefficients = juce::dsp::IIR::Coefficients<float>::makePeakFilter (sampleRate, bandShapes[band].frequency, 0.5f, 1.4f);
             channel[band].prepare (spec);
         }
 

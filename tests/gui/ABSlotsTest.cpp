@@ -15,7 +15,7 @@ protected:
 
     void load (const juce::String& name)
     {
-        choose (presetBox(), boxItems().indexOf (name) + 1);
+        chooseItem (name);
         ASSERT_EQ (processor->presetName, name);
     }
 
@@ -23,8 +23,6 @@ protected:
     {
         knob.setValue (dB, juce::sendNotificationSync);
     }
-
-    float eq50() const { return processor->eq50->convertTo0to1 (processor->eq50->get()); }
 };
 
 TEST_F (ABSlots, EachButtonAppliesItsSlotAndShowsItsPreset)
@@ -32,18 +30,18 @@ TEST_F (ABSlots, EachButtonAppliesItsSlotAndShowsItsPreset)
     load ("Alpha");
     click (*ui().presetB);
     EXPECT_TRUE (processor->isPresetB->get());
-    EXPECT_FLOAT_EQ (eq50(), 0.5f) << "slot B still holds the state the processor started with";
+    EXPECT_FLOAT_EQ (normalisedEq50(), 0.5f) << "slot B still holds the state the processor started with";
     EXPECT_EQ (presetBox().getText(), juce::String());
 
     load ("Beta");
     click (*ui().presetA);
     EXPECT_FALSE (processor->isPresetB->get());
-    EXPECT_FLOAT_EQ (eq50(), 0.25f);
+    EXPECT_FLOAT_EQ (normalisedEq50(), 0.25f);
     EXPECT_EQ (processor->presetName, juce::String ("Alpha"));
     EXPECT_EQ (presetBox().getText(), juce::String ("Alpha"));
 
     click (*ui().presetB);
-    EXPECT_FLOAT_EQ (eq50(), 0.75f);
+    EXPECT_FLOAT_EQ (normalisedEq50(), 0.75f);
     EXPECT_EQ (presetBox().getText(), juce::String ("Beta"));
     EXPECT_EQ (presetBox().getSelectedId(), 2);
 }
@@ -108,7 +106,7 @@ TEST_F (ABSlots, TheButtonsAndTheBoxWaitForTheGuardTime)
     click (*ui().presetB);
     EXPECT_TRUE (ui().presetB->getToggleState());
     EXPECT_FALSE (processor->isPresetB->get());
-    EXPECT_FLOAT_EQ (eq50(), 0.25f);
+    EXPECT_FLOAT_EQ (normalisedEq50(), 0.25f);
 
     choose (presetBox(), 2);
     EXPECT_EQ (processor->presetName, juce::String ("Alpha")) << "the box loads nothing yet";
@@ -121,7 +119,7 @@ TEST_F (ABSlots, TheButtonsAndTheBoxWaitForTheGuardTime)
     tick();
     click (*ui().presetB);
     EXPECT_TRUE (processor->isPresetB->get());
-    EXPECT_FLOAT_EQ (eq50(), processor->eq50->convertTo0to1 (4.0f)) << "slot B as edited";
+    EXPECT_FLOAT_EQ (normalisedEq50(), processor->eq50->convertTo0to1 (4.0f)) << "slot B as edited";
 }
 
 // A slot whose preset file is gone still applies its settings, with an empty
@@ -133,7 +131,7 @@ TEST_F (ABSlots, ASlotWhosePresetFileIsGoneClearsTheBox)
     ASSERT_TRUE (presetFolder().getChildFile ("Alpha.xml").deleteFile());
 
     click (*ui().presetA);
-    EXPECT_NEAR (eq50(), 0.25f, 1.0e-6f);
+    EXPECT_NEAR (normalisedEq50(), 0.25f, 1.0e-6f);
     EXPECT_EQ (processor->presetName, juce::String ("Alpha"));
     EXPECT_EQ (presetBox().getText(), juce::String());
     tick();

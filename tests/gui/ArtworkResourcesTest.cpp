@@ -1,6 +1,8 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 #include "BinaryData.h"
+#include <cstring>
+#include <stdexcept>
 
 // The embedded resources as their users rely on them.
 namespace
@@ -34,16 +36,39 @@ const Resource committedResources[] {
     TOVAN_RESOURCE ("tesmirLogo_black.png", tesmirLogo_black_png),
 };
 
+// A misspelt name stops the program at once rather than testing nothing.
+const Resource& resourceNamed (const char* fileName)
+{
+    for (const auto& r : committedResources)
+        if (std::strcmp (r.fileName, fileName) == 0)
+            return r;
+    throw std::invalid_argument (fileName);
+}
+
+bool isKnobStrip (const Resource& r) { return juce::String (r.fileName).endsWith ("_stitched51f.png"); }
+
 struct Picture { Resource resource; int width; int height; };
 
 const Picture pictures[] {
-    { committedResources[1], 157, 31161 },  { committedResources[2], 155, 31161 },  { committedResources[3], 155, 31161 },
-    { committedResources[4], 155, 31161 },  { committedResources[5], 155, 31161 },  { committedResources[6], 155, 31161 },
-    { committedResources[7], 155, 31161 },  { committedResources[8], 157, 31161 },  { committedResources[9], 155, 31161 },
-    { committedResources[10], 155, 31161 }, { committedResources[11], 155, 31161 }, { committedResources[12], 155, 31161 },
-    { committedResources[13], 155, 31161 }, { committedResources[14], 155, 31161 },
-    { committedResources[15], 1960, 674 },  { committedResources[16], 1960, 674 },
-    { committedResources[19], 1200, 181 },  { committedResources[20], 68, 210 },    { committedResources[21], 68, 210 },
+    { resourceNamed ("eq470Black50_stitched51f.png"), 157, 31161 },
+    { resourceNamed ("eq470Black130_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Black320_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Black800_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Black2000_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Black5000_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Black12500_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Gray50_stitched51f.png"), 157, 31161 },
+    { resourceNamed ("eq470Gray130_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Gray320_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Gray800_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Gray2000_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Gray5000_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470Gray12500_stitched51f.png"), 155, 31161 },
+    { resourceNamed ("eq470_bg_black.png"), 1960, 674 },
+    { resourceNamed ("eq470_bg_gray.png"), 1960, 674 },
+    { resourceNamed ("orvaneLogo.png"), 1200, 181 },
+    { resourceNamed ("tesmirLogo.png"), 68, 210 },
+    { resourceNamed ("tesmirLogo_black.png"), 68, 210 },
 };
 
 juce::File resourceFolder()
@@ -100,9 +125,12 @@ TEST (ArtworkResources, PicturesHaveTheirPixelSizesAndFormat)
 // and its side columns show nothing, and each frame has its cap.
 TEST (ArtworkResources, StripFramesAreTransparentAroundTheirCap)
 {
-    for (int i = 1; i <= 14; ++i)
+    int strips = 0;
+    for (const auto& r : committedResources)
     {
-        const auto& r = committedResources[i];
+        if (! isKnobStrip (r))
+            continue;
+        ++strips;
         SCOPED_TRACE (r.fileName);
         const auto strip = juce::ImageFileFormat::loadFrom (r.data, (size_t) r.size);
         for (int frame = 0; frame < 51; frame += 5)
@@ -118,6 +146,7 @@ TEST (ArtworkResources, StripFramesAreTransparentAroundTheirCap)
             EXPECT_EQ (strip.getPixelAt (strip.getWidth() / 2, top + 479 - 8 * frame - 12).getAlpha(), 255) << frame;
         }
     }
+    EXPECT_EQ (strips, 14) << "seven bands in two colours";
 }
 
 TEST (ArtworkResources, GreyCapsHaveALighterRimThanBlackOnes)
@@ -145,7 +174,7 @@ TEST (ArtworkResources, FontsLoadWithTheirFamiliesAndGlyphs)
 
 TEST (ArtworkResources, IconsAreGreyDrawings)
 {
-    for (const auto& r : { committedResources[17], committedResources[18] })
+    for (const auto& r : { resourceNamed ("folderIcon.svg"), resourceNamed ("audioIcon.svg") })
     {
         SCOPED_TRACE (r.fileName);
         auto drawable = juce::Drawable::createFromImageData (r.data, (size_t) r.size);

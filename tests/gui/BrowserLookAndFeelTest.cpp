@@ -46,15 +46,6 @@ struct Preview : juce::FilePreviewComponent
 {
     void selectedFileChanged (const juce::File&) override {}
 };
-
-template <typename ComponentType>
-ComponentType* findChild (juce::Component& parent)
-{
-    for (auto* child : parent.getChildren())
-        if (auto* found = dynamic_cast<ComponentType*> (child))
-            return found;
-    return nullptr;
-}
 } // namespace
 
 TEST (BrowserRows, FourHundredFiftyWideShowsOnlyTheName)
@@ -135,10 +126,10 @@ TEST (BrowserLayout, WithoutAndWithPreview)
         browser.setLookAndFeel (&browserLook);
         browser.setSize (316, 400);
 
-        auto* list = findChild<juce::FileListComponent> (browser);
-        auto* pathBox = findChild<juce::ComboBox> (browser);
-        auto* nameBox = findChild<juce::TextEditor> (browser);
-        auto* upButton = findChild<juce::DrawableButton> (browser);
+        auto* list = findDescendant<juce::FileListComponent> (browser);
+        auto* pathBox = findDescendant<juce::ComboBox> (browser);
+        auto* nameBox = findDescendant<juce::TextEditor> (browser);
+        auto* upButton = findDescendant<juce::DrawableButton> (browser);
         ASSERT_TRUE (list != nullptr && pathBox != nullptr && nameBox != nullptr && upButton != nullptr);
 
         using R = juce::Rectangle<int>;

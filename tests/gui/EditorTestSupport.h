@@ -5,21 +5,10 @@
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
 #include "DeliverMessages.h"
+#include "PanelsTestSupport.h"
 #include "TempHome.h"
 
-// A mouse event on a component, in its own coordinates, as the framework
-// would deliver it from the main mouse.
-inline juce::MouseEvent mouseEventOn (juce::Component& component, juce::Point<float> position,
-                                      juce::Point<float> downPosition, int clicks = 1,
-                                      juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
-                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                             juce::MouseInputSource::defaultTiltY, &component, &component, now, downPosition, now,
-                             clicks, position != downPosition);
-}
+using panels_test::mouseEventOn;
 
 // Presses the mouse on a knob, drags it up by each of the given distances in
 // turn (pixels from the press) and lets go.
@@ -82,8 +71,7 @@ protected:
 
     void TearDown() override
     {
-        editor.reset();
-        deliverPendingMessages();
+        closeEditor();
         processor.reset();
     }
 
@@ -131,6 +119,30 @@ protected:
         deliverPendingMessages();
     }
 
+    // The preset box's item of this text (the later ones by `occurrence`).
+    void chooseItem (const juce::String& name, int occurrence = 0)
+    {
+        int found = 0;
+        for (int i = 0; i < presetBox().getNumItems(); ++i)
+            if (presetBox().getItemText (i) == name && found++ == occurrence)
+                return choose (presetBox(), presetBox().getItemId (i));
+        FAIL() << "no item " << name;
+    }
+
+    // The preset box filled again from the folder.
+    void refresh()
+    {
+        editor->populatePresetBrowser();
+        deliverPendingMessages();
+    }
+
+    // Save As, with the dialog answering `answer` (File() for Cancel).
+    void saveAs (const juce::File& answer)
+    {
+        answerSaveDialogWith (answer);
+        click (*ui().savePreset);
+    }
+
     juce::File presetFolder() const { return processor->pluginFolder; }
 
     // Leaves only the given files in the preset folder, each a preset of
@@ -144,9 +156,9 @@ protected:
             writePreset (presetFolder().getChildFile (path), eq50);
     }
 
-    static void writePreset (const juce::File& file, float eq50, const juce::String& tag = "TOVAN470SETTINGS")
+    static void writePreset (const juce::File& file, float eq50)
     {
-        juce::XmlElement xml (tag);
+        juce::XmlElement xml ("TOVAN470SETTINGS");
         xml.setAttribute ("pluginVersion", "1.0.1");
         xml.setAttribute ("presetName", file.getFileNameWithoutExtension());
         xml.setAttribute ("eq50", (double) eq50);
@@ -167,9 +179,8 @@ protected:
     {
         juce::StringArray texts;
         if (editor->openAlert != nullptr)
-            for (auto* child : editor->openAlert->getChildren())
-                if (auto* button = dynamic_cast<juce::Button*> (child))
-                    texts.add (button->getButtonText());
+            for (auto* button : panels_test::descendantsOfType<juce::Button> (*editor->openAlert))
+                texts.add (button->getButtonText());
         return texts;
     }
 
@@ -177,13 +188,9 @@ protected:
     void answerAlert (const juce::String& buttonText)
     {
         ASSERT_NE (editor->openAlert, nullptr);
-        for (auto* child : editor->openAlert->getChildren())
-            if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == buttonText)
-            {
-                click (*button);
-                return;
-            }
-        FAIL() << "no button " << buttonText;
+        auto* button = panels_test::findButton (*editor->openAlert, buttonText);
+        ASSERT_NE (button, nullptr) << "no button " << buttonText;
+        click (*button);
     }
 
     // The save dialog answers with this file (File() for Cancel) and
@@ -205,6 +212,9 @@ protected:
 
     // Values as they are kept outside the parameters (slots, files).
     static double normalised (juce::AudioParameterFloat& p, float value) { return (double) p.convertTo0to1 (value); }
+
+    // What the preset files and the host see of the 50 Hz band.
+    float normalisedEq50() const { return processor->eq50->convertTo0to1 (processor->eq50->get()); }
 
     juce::File saveDialogOpenedOn;
     TempHome home;

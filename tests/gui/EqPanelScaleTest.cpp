@@ -1,8 +1,9 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 #include "EqPanelSupport.h"
+#include "PanelsTestSupport.h"
 
-using namespace filmstrip_pixels;
+using namespace panels_test;
 
 // The caps and the plate's scale are separate pictures; drawn by the panel
 // they must agree: the cap's index line on the "8", "0" and "8" marks.
@@ -46,7 +47,7 @@ TEST (EqPanelScale, CapsSitOnTheMarksInBothThemes)
         {
             for (auto* slider : sliders)
                 slider->setValue (mark.gainDb, juce::dontSendNotification);
-            const auto picture = renderComponent (panel);
+            const auto picture = render (panel);
 
             for (size_t band = 0; band < sliders.size(); ++band)
             {
@@ -70,7 +71,7 @@ TEST (EqPanelScale, PlateMarksAreWhereTheCapsStop)
     PluginUI_470 panel;
     for (auto* slider : bandSliders (panel))
         slider->setVisible (false);
-    const auto picture = renderComponent (panel); // black theme: light marks on a dark plate
+    const auto picture = render (panel); // black theme: light marks on a dark plate
 
     for (const float slotCentre : slotCentres)
     {

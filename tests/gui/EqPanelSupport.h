@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PluginUI_470.h"
-#include "FilmstripPixels.h"
 
 // The panel's band sliders, 50 Hz first.
 inline std::vector<juce::Slider*> bandSliders (PluginUI_470& panel)

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 #include "BinaryData.h"
 #include "EqPanelSupport.h"
+#include "PanelsTestSupport.h"
 
-using namespace filmstrip_pixels;
+using namespace panels_test;
 
 namespace
 {
@@ -29,7 +30,7 @@ void expectLooks (PluginUI_470& panel, bool gray)
 // The plate alone, as the panel must show it: fitted centred, half size.
 juce::Image plateAtPanelSize (const void* data, int size)
 {
-    juce::Image image (juce::Image::ARGB, 980, 337, true, juce::SoftwareImageType());
+    auto image = blankImage (980, 337);
     juce::Graphics g (image);
     auto plate = juce::Drawable::createFromImageData (data, (size_t) size);
     plate->drawWithin (g, { 0.0f, 0.0f, 980.0f, 337.0f }, juce::RectanglePlacement::centred, 1.0f);
@@ -120,17 +121,17 @@ TEST (EqPanel, ShowsExactlyThePlateOfItsTheme)
     const auto black = plateAtPanelSize (BinaryData::eq470_bg_black_png, BinaryData::eq470_bg_black_pngSize);
     const auto gray = plateAtPanelSize (BinaryData::eq470_bg_gray_png, BinaryData::eq470_bg_gray_pngSize);
 
-    const auto shownBlack = renderComponent (panel);
+    const auto shownBlack = render (panel);
     EXPECT_EQ (countDifferentPixels (shownBlack, black), 0);
     EXPECT_LT (meanBrightness (shownBlack), 0.3f);
 
     panel.setGrayTheme (true);
-    const auto shownGray = renderComponent (panel);
+    const auto shownGray = render (panel);
     EXPECT_EQ (countDifferentPixels (shownGray, gray), 0);
     EXPECT_GT (meanBrightness (shownGray), 0.6f);
 
     panel.setGrayTheme (false);
-    EXPECT_EQ (countDifferentPixels (renderComponent (panel), black), 0);
+    EXPECT_EQ (countDifferentPixels (render (panel), black), 0);
 }
 
 TEST (EqPanel, CapsShowTheirThemesStrip)
@@ -141,7 +142,7 @@ TEST (EqPanel, CapsShowTheirThemesStrip)
     {
         panel.setGrayTheme (gray);
         const auto& strip = gray ? panel.filmstripGray800 : panel.filmstripBlack800;
-        const auto shown = renderComponent (*panel.eq800);
+        const auto shown = render (*panel.eq800);
         EXPECT_EQ (countDifferentPixels (shown, halfSizeFrame (strip, 25, 51, 78, 305)), 0) << gray;
     }
 }
@@ -162,7 +163,7 @@ TEST (EqPanel, DeletingWhileEitherThemeIsAppliedIsClean)
     {
         auto panel = std::make_unique<PluginUI_470>();
         panel->setGrayTheme (gray);
-        renderComponent (*panel);
+        render (*panel);
         panel.reset(); // the leak detector and sanitisers catch a slider outliving its look
     }
 }

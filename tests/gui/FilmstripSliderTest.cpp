@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include "BinaryData.h"
 #include "LookAndFeel_OrvFilmstripSlider.h"
-#include "FilmstripPixels.h"
+#include "PanelsTestSupport.h"
 
-using namespace filmstrip_pixels;
+using namespace panels_test;
 
 namespace
 {
@@ -44,7 +44,7 @@ TEST_P (FilmstripFrameChoice, ShowsTheStripsOwnSubImageForTheValue)
     BandFader fader (strip);
     fader.slider.setValue (GetParam().gainDb, juce::dontSendNotification);
 
-    const auto shown = renderComponent (fader.slider);
+    const auto shown = render (fader.slider);
     const int frame = GetParam().frame;
     EXPECT_EQ (countDifferentPixels (shown, halfSizeFrame (strip, frame, 51, 79, 305)), 0);
     for (const int neighbour : { frame - 1, frame + 1 })
@@ -66,13 +66,13 @@ TEST (FilmstripSlider, DrawsAtTheOriginAtHalfSizeWhateverTheSliderBounds)
     const auto strip = blackStrip50();
     BandFader fader (strip);
     fader.slider.setValue (3.2, juce::dontSendNotification);
-    const auto atTableSize = renderComponent (fader.slider);
+    const auto atTableSize = render (fader.slider);
 
     fader.slider.setBounds (40, 70, 200, 500);
-    const auto large = renderComponent (fader.slider);
+    const auto large = render (fader.slider);
     EXPECT_EQ (countDifferentPixels (large.getClippedImage ({ 0, 0, 79, 305 }), atTableSize), 0);
-    EXPECT_TRUE (isFullyTransparent (large.getClippedImage ({ 0, 306, 200, 194 })));
-    EXPECT_TRUE (isFullyTransparent (large.getClippedImage ({ 79, 0, 121, 500 })));
+    EXPECT_EQ (maxAlpha (large.getClippedImage ({ 0, 306, 200, 194 })), 0);
+    EXPECT_EQ (maxAlpha (large.getClippedImage ({ 79, 0, 121, 500 })), 0);
 }
 
 TEST (FilmstripSlider, InvalidStripPaintsNothing)
@@ -81,7 +81,7 @@ TEST (FilmstripSlider, InvalidStripPaintsNothing)
     for (const double value : { -8.0, 0.0, 8.0 })
     {
         fader.slider.setValue (value, juce::dontSendNotification);
-        EXPECT_TRUE (isFullyTransparent (renderComponent (fader.slider)));
+        EXPECT_EQ (maxAlpha (render (fader.slider)), 0);
     }
 }
 
@@ -91,5 +91,5 @@ TEST (FilmstripSlider, MiddleOfAnyRangeShowsTheMiddleFrame)
     BandFader fader (strip);
     fader.slider.setRange (0.0, 10.0, 0.1);
     fader.slider.setValue (5.0, juce::dontSendNotification);
-    EXPECT_EQ (countDifferentPixels (renderComponent (fader.slider), halfSizeFrame (strip, 25, 51, 79, 305)), 0);
+    EXPECT_EQ (countDifferentPixels (render (fader.slider), halfSizeFrame (strip, 25, 51, 79, 305)), 0);
 }

@@ -114,10 +114,8 @@ TEST (OrvEuroSliderTextBox, IsAnInconsolataLabelThatIgnoresTheWheel)
     const juce::MouseWheelDetails wheel { 0.0f, 1.0f, false, false, false };
     const auto wheelOver = [&] (juce::Component& target)
     {
-        const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, {}, 0.0f,
-                                      0.0f, 0.0f, 0.0f, 0.0f, &target, &target, juce::Time::getCurrentTime(),
-                                      { 5.0f, 5.0f }, juce::Time::getCurrentTime(), 0, false);
-        target.mouseWheelMove (event, wheel);
+        const juce::Point<float> position { 5.0f, 5.0f };
+        target.mouseWheelMove (mouseEventOn (target, position, position, 0, {}), wheel);
     };
     wheelOver (*box);
     EXPECT_DOUBLE_EQ (slider.getValue(), 5.0);

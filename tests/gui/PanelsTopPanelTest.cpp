@@ -152,9 +152,7 @@ TEST (TopPanel, LogoClicksChangeNothingOnScreen)
     click (*p.orvaneLogo);
     EXPECT_TRUE (p.orvaneLogo->getToggleState());
     const auto after = p.orvaneLogo->createComponentSnapshot (p.orvaneLogo->getLocalBounds());
-    for (int y = 0; y < before.getHeight(); ++y)
-        for (int x = 0; x < before.getWidth(); ++x)
-            ASSERT_EQ (before.getPixelAt (x, y), after.getPixelAt (x, y)) << x << "," << y;
+    ASSERT_EQ (countDifferentPixels (before, after), 0);
     click (*p.tesmirLogo);
     EXPECT_FALSE (p.tesmirLogo->getToggleState());
 }

@@ -1,20 +1,5 @@
 #include "EditorTestSupport.h"
 
-namespace
-{
-juce::Button* findButton (juce::Component& parent, const juce::String& text)
-{
-    for (auto* child : parent.getChildren())
-    {
-        if (auto* button = dynamic_cast<juce::Button*> (child); button != nullptr && button->getButtonText() == text)
-            return button;
-        if (auto* button = findButton (*child, text))
-            return button;
-    }
-    return nullptr;
-}
-} // namespace
-
 class PresetBrowserSave : public EditorTest
 {
 protected:
@@ -28,14 +13,6 @@ protected:
         ui().eqPanel->eq50->setValue (5.0, juce::sendNotificationSync);
         ASSERT_TRUE (processor->masterPresetModified->get());
     }
-
-    void saveAs (const juce::File& answer)
-    {
-        answerSaveDialogWith (answer);
-        click (*ui().savePreset);
-    }
-
-    float eq50() const { return processor->eq50->get(); }
 };
 
 // The file gets the ".xml" extension; it holds the current state, not
@@ -153,7 +130,7 @@ TEST_F (PresetBrowserSave, ASaveElsewhereLoadsNoOtherFileOfTheSameName)
         saveAs (place.file);
         EXPECT_TRUE (place.file.existsAsFile());
         EXPECT_EQ (presetBox().getText(), juce::String ("Top"));
-        EXPECT_EQ (eq50(), 5.0f) << "the top-level Top.xml (eq50 -6.4 dB) was not loaded";
+        EXPECT_EQ (processor->eq50->get(), 5.0f) << "the top-level Top.xml (eq50 -6.4 dB) was not loaded";
         EXPECT_EQ (processor->presetName, juce::String ("Top"));
     }
 }
@@ -190,7 +167,7 @@ TEST_F (PresetBrowserSave, ClosingTheEditorEndsTheSaveDialogsOwnQuestion)
     click (*ui().savePreset);
     auto& modal = *juce::ModalComponentManager::getInstance();
     ASSERT_EQ (modal.getNumModalComponents(), 1);
-    auto* save = findButton (*modal.getModalComponent (0), "Save");
+    auto* save = panels_test::findButton (*modal.getModalComponent (0), "Save");
     ASSERT_NE (save, nullptr);
     click (*save);
     ASSERT_EQ (modal.getNumModalComponents(), 2) << "asked whether to replace Top.xml";
@@ -201,7 +178,9 @@ TEST_F (PresetBrowserSave, ClosingTheEditorEndsTheSaveDialogsOwnQuestion)
 
 // A save from a box that shows nothing leaves no change pending; the user's
 // next choice is then a choice like any other and loads its preset.
-TEST_F (EditorTest, AfterASaveFromAnEmptyBoxTheNextChoiceLoads)
+using PresetBrowserSaveFromEmptyBox = EditorTest;
+
+TEST_F (PresetBrowserSaveFromEmptyBox, AfterASaveFromAnEmptyBoxTheNextChoiceLoads)
 {
     replacePresets ({ { "Other.xml", 0.9f } });
     openEditor();
@@ -221,16 +200,14 @@ TEST_F (EditorTest, AfterASaveFromAnEmptyBoxTheNextChoiceLoads)
     {
         SCOPED_TRACE (place.where);
         processor->presetName = {};
-        editor->populatePresetBrowser();
-        deliverPendingMessages();
+        refresh();
         processor->eq50->setValueNotifyingHost (0.5f);
 
-        answerSaveDialogWith (place.file);
-        click (*ui().savePreset);
+        saveAs (place.file);
         ASSERT_TRUE (place.file.existsAsFile());
 
-        choose (presetBox(), 1 + boxItems().indexOf ("Other"));
+        chooseItem ("Other");
         EXPECT_EQ (processor->presetName, juce::String ("Other"));
-        EXPECT_NEAR (processor->eq50->convertTo0to1 (processor->eq50->get()), 0.9f, 1.0e-5f);
+        EXPECT_NEAR (normalisedEq50(), 0.9f, 1.0e-5f);
     }
 }

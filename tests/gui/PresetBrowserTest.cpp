@@ -11,27 +11,10 @@ protected:
         passGuardTime();
     }
 
-    void refresh()
-    {
-        editor->populatePresetBrowser();
-        deliverPendingMessages();
-    }
-
-    void chooseItem (const juce::String& name, int occurrence = 0)
-    {
-        int found = 0;
-        for (int i = 0; i < presetBox().getNumItems(); ++i)
-            if (presetBox().getItemText (i) == name && found++ == occurrence)
-                return choose (presetBox(), presetBox().getItemId (i));
-        FAIL() << "no item " << name;
-    }
-
-    float eq50() const { return processor->eq50->convertTo0to1 (processor->eq50->get()); }
-
     // What a load would change.
     juce::String loadedState() const
     {
-        return processor->presetName + "|" + juce::String (eq50()) + "|" + processor->presetA.toXmlString()
+        return processor->presetName + "|" + juce::String (normalisedEq50()) + "|" + processor->presetA.toXmlString()
                + (processor->masterPresetModified->get() ? "|modified" : "");
     }
 };
@@ -85,12 +68,12 @@ TEST_F (PresetBrowser, MarksAModifiedCurrentPreset)
     replacePresets ({ { "Mine.xml", 0.1f } });
     processor->presetName = "Mine";
     processor->presetA.setProperty ("masterPresetModified", true, nullptr);
-    const auto before = eq50();
+    const auto before = normalisedEq50();
 
     refresh();
     EXPECT_EQ (presetBox().getText(), juce::String ("* Mine"));
     EXPECT_EQ (ui().presetIncDec->getValue(), 0.0);
-    EXPECT_EQ (eq50(), before);
+    EXPECT_EQ (normalisedEq50(), before);
 }
 
 // Each item loads the very file it lists, also in a subfolder and also when
@@ -116,7 +99,7 @@ TEST_F (PresetBrowser, AnItemLoadsItsOwnFile)
         tick (5);
         chooseItem (item.name, item.occurrence);
 
-        EXPECT_NEAR (eq50(), item.eq50, 1.0e-5f);
+        EXPECT_NEAR (normalisedEq50(), item.eq50, 1.0e-5f);
         EXPECT_EQ (processor->presetName, juce::String (item.name));
         EXPECT_FALSE (processor->masterPresetModified->get());
         EXPECT_EQ (editor->msSincePresetLoaded, 0u);
@@ -155,7 +138,7 @@ TEST_F (PresetBrowser, OnlyFilesWithTheSettingsElementLoad)
 
         chooseItem (juce::String (f.file).upToLastOccurrenceOf (".", false, false));
         if (f.loads)
-            EXPECT_NEAR (eq50(), 0.9f, 1.0e-5f);
+            EXPECT_NEAR (normalisedEq50(), 0.9f, 1.0e-5f);
         else
             EXPECT_EQ (loadedState(), before);
     }
@@ -240,7 +223,7 @@ TEST_F (PresetBrowser, StepperSelectsAndLoadsTheNextPreset)
         stepper.setValue (id, juce::sendNotificationSync);
         deliverPendingMessages();
         EXPECT_EQ (presetBox().getSelectedId(), id);
-        EXPECT_NEAR (eq50(), 0.1f * (float) id, 1.0e-5f);
+        EXPECT_NEAR (normalisedEq50(), 0.1f * (float) id, 1.0e-5f);
     }
 }
 

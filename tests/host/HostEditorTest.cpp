@@ -59,9 +59,9 @@ TEST (HostEditor, OpensAndClosesTenTimesWhileAudioRuns)
     ASSERT_TRUE (plugin->hasEditor());
 
     // A state that is not the default one.
-    for (auto* parameter : plugin->getParameters())
-        if (parameter->getName (256) == "eq800")
-            parameter->setValueNotifyingHost (0.7f);
+    auto* eq800 = tovan_host::parameterNamed (*plugin, "eq800");
+    ASSERT_NE (eq800, nullptr);
+    eq800->setValueNotifyingHost (0.7f);
 
     juce::MemoryBlock stateBefore;
     plugin->getStateInformation (stateBefore);

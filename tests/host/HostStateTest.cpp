@@ -4,14 +4,6 @@
 
 namespace
 {
-juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
-{
-    for (auto* parameter : plugin.getParameters())
-        if (parameter->getName (256) == name)
-            return parameter;
-    return nullptr;
-}
-
 // One block, so the wrapper hands the parameter changes to the processor.
 void runOneBlock (juce::AudioPluginInstance& plugin)
 {
@@ -48,7 +40,7 @@ TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
                                                        { "eq12500", 0.93125f }, { "masterPresetModified", 1.0f } };
     for (const auto& [name, value] : settings)
     {
-        auto* parameter = parameterNamed (*first, name);
+        auto* parameter = tovan_host::parameterNamed (*first, name);
         ASSERT_NE (parameter, nullptr) << name;
         parameter->setValueNotifyingHost (value);
     }
@@ -75,7 +67,7 @@ TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
             << first->getParameters()[i]->getName (256);
 
     for (const auto& [name, value] : settings)
-        EXPECT_FLOAT_EQ (parameterNamed (*second, name)->getValue(), value) << name;
+        EXPECT_FLOAT_EQ (tovan_host::parameterNamed (*second, name)->getValue(), value) << name;
 
     juce::MemoryBlock resaved;
     second->getStateInformation (resaved);

@@ -18,6 +18,15 @@ inline juce::OwnedArray<juce::PluginDescription> describeBuiltBundle()
     return descriptions;
 }
 
+// The parameter the plug-in calls by this name, nullptr if none.
+inline juce::AudioProcessorParameter* parameterNamed (juce::AudioProcessor& plugin, const juce::String& name)
+{
+    for (auto* parameter : plugin.getParameters())
+        if (parameter->getName (256) == name)
+            return parameter;
+    return nullptr;
+}
+
 // Returns the prepared instance, or nullptr with the reason in `error`.
 inline std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (double sampleRate = 48000.0,
                                                                    int blockSize = 512,

@@ -1,41 +1,17 @@
+#include "SignalTestKit.h"
 #include "VST3HostFixture.h"
 #include <gtest/gtest.h>
+
+using namespace tovan_test;
 
 namespace
 {
 constexpr double rate = 48000.0;
 constexpr int blockSize = 512;
 
-juce::AudioBuffer<float> sine (int numSamples, double frequency, float amplitude)
+juce::AudioBuffer<float> stereoSine (int numSamples, double frequency, float amplitude)
 {
-    juce::AudioBuffer<float> buffer (2, numSamples);
-    for (int ch = 0; ch < 2; ++ch)
-        for (int i = 0; i < numSamples; ++i)
-            buffer.setSample (ch, i, amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * frequency * i / rate));
-    return buffer;
-}
-
-juce::AudioBuffer<float> runBlocks (juce::AudioPluginInstance& plugin, const juce::AudioBuffer<float>& input)
-{
-    juce::AudioBuffer<float> output (2, input.getNumSamples());
-    juce::AudioBuffer<float> block (2, blockSize);
-    juce::MidiBuffer midi;
-    for (int start = 0; start + blockSize <= input.getNumSamples(); start += blockSize)
-    {
-        for (int ch = 0; ch < 2; ++ch)
-            block.copyFrom (ch, 0, input, ch, start, blockSize);
-        plugin.processBlock (block, midi);
-        for (int ch = 0; ch < 2; ++ch)
-            output.copyFrom (ch, start, block, ch, 0, blockSize);
-    }
-    return output;
-}
-
-int expectedLatency()
-{
-    // The default real-time rate is 2x with the normal-quality filters.
-    juce::dsp::Oversampling<float> engine (2, 1, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, false, false);
-    return juce::roundToInt (engine.getLatencyInSamples());
+    return sines ({ frequency, frequency }, rate, numSamples, amplitude);
 }
 } // namespace
 
@@ -72,18 +48,14 @@ TEST (VST3Host, ProcessesSineWithReportedLatency)
     auto plugin = tovan_host::loadBuiltPlugin (rate, blockSize);
     ASSERT_NE (plugin, nullptr);
     const auto latency = plugin->getLatencySamples();
-    EXPECT_EQ (latency, expectedLatency());
+    EXPECT_EQ (latency, referenceLatency (2, false)) << "the default real-time rate: 2x, normal-quality filters";
     EXPECT_GT (latency, 0);
 
     // Flat bands and a signal below the knee: the sine comes back delayed by
     // the reported latency once the start-up fade is over.
-    const auto input = sine (16 * blockSize, 1000.0, 0.1f);
-    const auto output = runBlocks (*plugin, input);
-    float worst = 0.0f;
-    for (int ch = 0; ch < 2; ++ch)
-        for (int i = 4 * blockSize; i < output.getNumSamples(); ++i)
-            worst = juce::jmax (worst, std::abs (output.getSample (ch, i) - input.getSample (ch, i - latency)));
-    EXPECT_LT (worst, 1.0e-3f);
+    const auto input = stereoSine (16 * blockSize, 1000.0, 0.1f);
+    const auto output = run (*plugin, input, blockSize);
+    EXPECT_LT (maxDifference (output, delayedBy (input, latency), 4 * blockSize, output.getNumSamples()), 1.0e-3f);
 }
 
 TEST (VST3Host, HostBypassKeepsTheLatency)
@@ -95,11 +67,7 @@ TEST (VST3Host, HostBypassKeepsTheLatency)
     bypass->setValueNotifyingHost (1.0f);
 
     const auto latency = plugin->getLatencySamples();
-    const auto input = sine (8 * blockSize, 440.0, 0.5f);
-    const auto output = runBlocks (*plugin, input);
-    float worst = 0.0f;
-    for (int ch = 0; ch < 2; ++ch)
-        for (int i = latency; i < output.getNumSamples(); ++i)
-            worst = juce::jmax (worst, std::abs (output.getSample (ch, i) - input.getSample (ch, i - latency)));
-    EXPECT_EQ (worst, 0.0f);
+    const auto input = stereoSine (8 * blockSize, 440.0, 0.5f);
+    const auto output = run (*plugin, input, blockSize);
+    EXPECT_EQ (maxDifference (output, delayedBy (input, latency), latency, output.getNumSamples()), 0.0f);
 }

@@ -9,19 +9,6 @@ namespace
 {
 constexpr double rate = 48000.0;
 
-// output[i] == input[i - latency] from `from` on, silence before the input arrives.
-void expectDelayedCopy (const juce::AudioBuffer<float>& output, const juce::AudioBuffer<float>& input, int latency, int from, const std::string& what)
-{
-    int mismatches = 0;
-    for (int ch = 0; ch < input.getNumChannels(); ++ch)
-        for (int i = from; i < input.getNumSamples(); ++i)
-        {
-            const auto expected = i >= latency ? input.getSample (ch, i - latency) : 0.0f;
-            mismatches += output.getSample (ch, i) != expected ? 1 : 0;
-        }
-    EXPECT_EQ (mismatches, 0) << what;
-}
-
 void setEnabled (Tovan470AudioProcessor& processor, bool enabled)
 {
     processor.pluginEnabled->setValueNotifyingHost (enabled ? 1.0f : 0.0f);
@@ -45,7 +32,7 @@ TEST (Bypass, SwitchOffAndHostBypassDelayByReportedLatency)
                 const auto what = "index " + std::to_string (rateIndex) + ", block " + std::to_string (blockSize)
                                   + (route == Route::hostBypass ? ", host bypass" : ", switch off");
                 EXPECT_EQ (processor.getLatencySamples() > 0, rateIndex > 1) << what;
-                expectDelayedCopy (output, input, processor.getLatencySamples(), 0, what);
+                EXPECT_EQ (maxDifference (output, delayedBy (input, processor.getLatencySamples()), 0, input.getNumSamples()), 0.0f) << what;
             }
 }
 
@@ -73,7 +60,8 @@ TEST (Bypass, SwitchOffMidStreamContinuesTheDelayedInput)
             for (int ch = 0; ch < 2; ++ch)
                 output.copyFrom (ch, start, block, ch, 0, blockSize);
         }
-        expectDelayedCopy (output, input, processor.getLatencySamples(), switchAt, "block " + std::to_string (blockSize));
+        EXPECT_EQ (maxDifference (output, delayedBy (input, processor.getLatencySamples()), switchAt, input.getNumSamples()), 0.0f)
+            << "block " << blockSize;
     }
 }
 
@@ -88,14 +76,13 @@ TEST (Bypass, SwitchOnStartsFromCleanHistory)
         prepare (processor, rate, 512);
         run (processor, noise (2, 4096, 0.9f), 512);
 
-        const juce::AudioBuffer<float> silence (2, 4096);
-        auto cleared = silence;
-        cleared.clear();
+        juce::AudioBuffer<float> silence (2, 4096);
+        silence.clear();
         if (route == Route::processBlock)
             setEnabled (processor, false);
-        run (processor, cleared, 512, route);
+        run (processor, silence, 512, route);
         setEnabled (processor, true);
-        const auto output = run (processor, cleared, 512);
+        const auto output = run (processor, silence, 512);
         EXPECT_EQ (output.getMagnitude (0, output.getNumSamples()), 0.0f);
     }
 }

@@ -43,17 +43,10 @@ std::vector<double> measureGains (Process&& process)
 
 std::vector<double> oversamplerAloneGains (int rateIndex)
 {
-    juce::dsp::Oversampling<float> oversampler (2, (size_t) (rateIndex - 1),
-                                                juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, false, false);
-    oversampler.initProcessing (blockSize);
+    const auto oversampler = referenceOversampler (rateIndex, blockSize, false);
     return measureGains ([&] (juce::AudioBuffer<float> signal) {
-        oversampler.reset();
-        for (int start = 0; start < signal.getNumSamples(); start += blockSize)
-        {
-            auto block = juce::dsp::AudioBlock<float> (signal).getSubBlock ((size_t) start, (size_t) juce::jmin (blockSize, signal.getNumSamples() - start));
-            oversampler.processSamplesUp (block);
-            oversampler.processSamplesDown (block);
-        }
+        oversampler->reset();
+        oversampleInBlocks (*oversampler, signal, blockSize, [] (juce::dsp::AudioBlock<float>&) {});
         return signal;
     });
 }
@@ -68,7 +61,7 @@ const std::vector<Setting> settings {
 void expectMatchesFormula (Tovan470AudioProcessor& processor, int rateIndex, const Setting& setting, const std::vector<double>& oversamplerGains)
 {
     const auto measured = measureGains ([&] (const juce::AudioBuffer<float>& signal) { return run (processor, signal, blockSize); });
-    const auto coefficientRate = (double) (float) ((1 << (rateIndex - 1)) * hostRate);
+    const auto coefficientRate = oversampledRate (rateIndex, hostRate);
 
     for (size_t i = 0; i < testFrequencies.size(); ++i)
     {

@@ -9,9 +9,6 @@ const juce::StringArray presetAttributeOrder { "pluginVersion", "presetName", "i
                                                "isThemeGray" };
 const char* const bandIds[] = { "eq50", "eq130", "eq320", "eq800", "eq2000", "eq5000", "eq12500" };
 
-juce::uint16 readLE16 (const juce::uint8* p) { return (juce::uint16) (p[0] | (p[1] << 8)); }
-juce::uint32 readLE32 (const juce::uint8* p) { return juce::ByteOrder::littleEndianInt (p); }
-
 double bandDecibels (const juce::XmlElement& xml, const char* band)
 {
     return xml.getDoubleAttribute (band) * 16.0 - 8.0;
@@ -28,22 +25,24 @@ TEST (FactoryPresets, ArchiveHoldsThirtyFourDeflatedTopLevelEntriesAndNoComment)
     const auto* bytes = static_cast<const juce::uint8*> (static_cast<const void*> (BinaryData::presets_zip));
     const auto size = (size_t) BinaryData::presets_zipSize;
     EXPECT_EQ (bytes[size], 0) << "resource data ends in an uncounted NUL";
+    using juce::ByteOrder;
 
     // End of central directory: 22 bytes when there is no comment.
     const auto* end = bytes + size - 22;
-    ASSERT_EQ (readLE32 (end), 0x06054b50u);
-    EXPECT_EQ (readLE16 (end + 20), 0) << "archive comment";
-    EXPECT_EQ (readLE16 (end + 10), 34);
+    ASSERT_EQ (ByteOrder::littleEndianInt (end), 0x06054b50u);
+    EXPECT_EQ (ByteOrder::littleEndianShort (end + 20), 0) << "archive comment";
+    EXPECT_EQ (ByteOrder::littleEndianShort (end + 10), 34);
 
     // Every central directory record: deflate, a name without folders.
-    const auto* record = bytes + readLE32 (end + 16);
+    const auto* record = bytes + ByteOrder::littleEndianInt (end + 16);
     for (int i = 0; i < 34; ++i)
     {
-        ASSERT_EQ (readLE32 (record), 0x02014b50u);
-        const juce::String name (reinterpret_cast<const char*> (record + 46), readLE16 (record + 28));
-        EXPECT_EQ (readLE16 (record + 10), 8) << name;
+        ASSERT_EQ (ByteOrder::littleEndianInt (record), 0x02014b50u);
+        const juce::String name (reinterpret_cast<const char*> (record + 46), ByteOrder::littleEndianShort (record + 28));
+        EXPECT_EQ (ByteOrder::littleEndianShort (record + 10), 8) << name;
         EXPECT_FALSE (name.containsAnyOf ("/\\")) << name;
-        record += 46 + readLE16 (record + 28) + readLE16 (record + 30) + readLE16 (record + 32);
+        record += 46 + ByteOrder::littleEndianShort (record + 28) + ByteOrder::littleEndianShort (record + 30)
+                  + ByteOrder::littleEndianShort (record + 32);
     }
 }
 
@@ -84,10 +83,7 @@ TEST (FactoryPresets, EveryFileIsAStateElementInTheFrameworksLayout)
         EXPECT_EQ (text.replace ("\r\n", "").containsAnyOf ("\r\n"), false) << "only CR LF line ends";
 
         EXPECT_EQ (xml->getTagName(), "TOVAN470SETTINGS");
-        juce::StringArray order;
-        for (int i = 0; i < xml->getNumAttributes(); ++i)
-            order.add (xml->getAttributeName (i));
-        EXPECT_EQ (order, presetAttributeOrder);
+        EXPECT_EQ (attributeNames (*xml), presetAttributeOrder);
 
         EXPECT_EQ (xml->getStringAttribute ("pluginVersion"), "1.0.0");
         EXPECT_EQ (xml->getStringAttribute ("presetName"), name.upToLastOccurrenceOf (".xml", false, false));

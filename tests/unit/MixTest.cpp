@@ -22,20 +22,12 @@ juce::AudioBuffer<float> processAtMix (float mixPercent, int rateIndex, const ju
     return run (processor, input, blockSize);
 }
 
-using Engine = juce::dsp::Oversampling<float>;
-std::unique_ptr<Engine> makeEngine (int rateIndex)
-{
-    auto engine = std::make_unique<Engine> (2, (size_t) (rateIndex - 1), Engine::filterHalfBandFIREquiripple, false, false);
-    engine->initProcessing (blockSize);
-    return engine;
-}
-
 // The chain rebuilt from framework parts: upsample, saturate, seven peak
 // bands in double precision, downsample, compensate.
 juce::AudioBuffer<float> referenceChain (int rateIndex, const juce::AudioBuffer<float>& input, bool wet)
 {
-    auto engine = makeEngine (rateIndex);
-    const auto oversampledRate = (double) (float) ((1 << (rateIndex - 1)) * rate);
+    const auto engine = referenceOversampler (rateIndex, blockSize, false);
+    const auto highRate = oversampledRate (rateIndex, rate);
 
     juce::dsp::OrvDistortion<float> saturation;
     saturation.threshold = 0.1f;
@@ -48,27 +40,22 @@ juce::AudioBuffer<float> referenceChain (int rateIndex, const juce::AudioBuffer<
     for (auto& channel : bands)
         for (size_t b = 0; b < 7; ++b)
             channel[b].coefficients = juce::dsp::IIR::Coefficients<double>::makePeakFilter (
-                oversampledRate, (double) bandShapes[b].frequency, qFor (bandShapes[b], bandGains[b]), peakGainFactor (bandGains[b]));
+                highRate, (double) bandShapes[b].frequency, qFor (bandShapes[b], bandGains[b]), peakGainFactor (bandGains[b]));
 
     auto output = input;
-    for (int start = 0; start < output.getNumSamples(); start += blockSize)
-    {
-        auto block = juce::dsp::AudioBlock<float> (output).getSubBlock ((size_t) start, (size_t) juce::jmin (blockSize, output.getNumSamples() - start));
-        auto up = engine->processSamplesUp (block);
-        if (wet)
-        {
-            saturation.process (juce::dsp::ProcessContextReplacing<float> (up));
-            for (size_t ch = 0; ch < up.getNumChannels(); ++ch)
-                for (size_t i = 0; i < up.getNumSamples(); ++i)
-                {
-                    double x = up.getSample ((int) ch, (int) i);
-                    for (auto& band : bands[ch])
-                        x = band.processSample (x);
-                    up.setSample ((int) ch, (int) i, (float) x);
-                }
-        }
-        engine->processSamplesDown (block);
-    }
+    oversampleInBlocks (*engine, output, blockSize, [&] (juce::dsp::AudioBlock<float>& up) {
+        if (! wet)
+            return;
+        saturation.process (juce::dsp::ProcessContextReplacing<float> (up));
+        for (size_t ch = 0; ch < up.getNumChannels(); ++ch)
+            for (size_t i = 0; i < up.getNumSamples(); ++i)
+            {
+                double x = up.getSample ((int) ch, (int) i);
+                for (auto& band : bands[ch])
+                    x = band.processSample (x);
+                up.setSample ((int) ch, (int) i, (float) x);
+            }
+    });
     output.applyGain ((float) compensationGain (bandGains));
     return output;
 }

@@ -8,15 +8,6 @@ namespace
 {
 constexpr double rate = 48000.0;
 
-float engineLatency (int rateIndex, bool maxQuality)
-{
-    juce::dsp::Oversampling<float> engine (2, (size_t) (rateIndex - 1), juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, maxQuality, false);
-    engine.initProcessing (512);
-    return engine.getLatencyInSamples();
-}
-
-int roundedLatency (int rateIndex, bool maxQuality) { return juce::roundToInt (engineLatency (rateIndex, maxQuality)); }
-
 void processOneBlock (Tovan470AudioProcessor& processor, int blockSize = 512)
 {
     run (processor, noise (2, blockSize, 0.1f), blockSize);
@@ -38,18 +29,18 @@ TEST (Oversampling, ReportedLatencyIsTheRoundedEngineLatency)
         Tovan470AudioProcessor processor;
         setPlain (*processor.oversamplingOnline, (float) index);
         prepare (processor, rate, 512);
-        EXPECT_EQ (processor.getLatencySamples(), roundedLatency (index, false)) << "index " << index;
+        EXPECT_EQ (processor.getLatencySamples(), referenceLatency (index, false)) << "index " << index;
 
         processor.setNonRealtime (true);
         setPlain (*processor.oversamplingOffline, (float) index);
         processOneBlock (processor);
-        EXPECT_EQ (processor.getLatencySamples(), roundedLatency (index, true)) << "offline index " << index;
+        EXPECT_EQ (processor.getLatencySamples(), referenceLatency (index, true)) << "offline index " << index;
     }
 
     // Halves go to the even neighbour, as the framework's rounding does.
     EXPECT_EQ (juce::roundToInt (30.5f), 30);
     EXPECT_EQ (juce::roundToInt (31.5f), 32);
-    EXPECT_EQ (roundedLatency (1, false), 0);
+    EXPECT_EQ (referenceLatency (1, false), 0);
 }
 
 TEST (Oversampling, UnusableIndexMeansFactorTwo)
@@ -58,9 +49,9 @@ TEST (Oversampling, UnusableIndexMeansFactorTwo)
     static_cast<juce::AudioProcessorParameter*> (processor.oversamplingOnline)->setValue (std::numeric_limits<float>::quiet_NaN());
     ASSERT_TRUE (std::isnan (processor.oversamplingOnline->get()));
     prepare (processor, rate, 512);
-    EXPECT_EQ (processor.getLatencySamples(), roundedLatency (2, false));
+    EXPECT_EQ (processor.getLatencySamples(), referenceLatency (2, false));
     processOneBlock (processor);
-    EXPECT_EQ (processor.getLatencySamples(), roundedLatency (2, false));
+    EXPECT_EQ (processor.getLatencySamples(), referenceLatency (2, false));
 }
 
 // Switching to offline rendering uses the offline rate, except in the hosts
@@ -69,10 +60,10 @@ TEST (Oversampling, OfflineSwitchPerHost)
 {
     struct Case { HostType host; int online, offline; int offlineLatency; };
     const Case cases[] = {
-        { HostType::UnknownHost, 2, 3, roundedLatency (3, true) },
-        { HostType::Reaper, 2, 2, roundedLatency (2, true) },
-        { HostType::AppleLogic, 2, 3, roundedLatency (2, false) },
-        { HostType::AvidProTools, 4, 6, roundedLatency (4, false) },
+        { HostType::UnknownHost, 2, 3, referenceLatency (3, true) },
+        { HostType::Reaper, 2, 2, referenceLatency (2, true) },
+        { HostType::AppleLogic, 2, 3, referenceLatency (2, false) },
+        { HostType::AvidProTools, 4, 6, referenceLatency (4, false) },
     };
 
     for (const auto& c : cases)
@@ -83,7 +74,7 @@ TEST (Oversampling, OfflineSwitchPerHost)
         setPlain (*processor.oversamplingOffline, (float) c.offline);
         prepare (processor, rate, 512);
         processOneBlock (processor);
-        EXPECT_EQ (processor.getLatencySamples(), roundedLatency (c.online, false));
+        EXPECT_EQ (processor.getLatencySamples(), referenceLatency (c.online, false));
 
         processor.setNonRealtime (true);
         processOneBlock (processor);
@@ -92,7 +83,7 @@ TEST (Oversampling, OfflineSwitchPerHost)
 
         processor.setNonRealtime (false);
         processOneBlock (processor);
-        EXPECT_EQ (processor.getLatencySamples(), roundedLatency (c.online, false)) << "host " << (int) c.host;
+        EXPECT_EQ (processor.getLatencySamples(), referenceLatency (c.online, false)) << "host " << (int) c.host;
     }
 }
 
@@ -126,10 +117,10 @@ TEST (Oversampling, RefreshRebuildsForNewRate)
 
     setPlain (*processor.oversamplingOnline, 5.0f);
     processor.suspendAndRefreshProcessor();
-    EXPECT_EQ (processor.getLatencySamples(), roundedLatency (5, false));
+    EXPECT_EQ (processor.getLatencySamples(), referenceLatency (5, false));
     EXPECT_FALSE (processor.isSuspended());
     processOneBlock (processor);
-    EXPECT_EQ (processor.getLatencySamples(), roundedLatency (5, false));
+    EXPECT_EQ (processor.getLatencySamples(), referenceLatency (5, false));
 }
 
 // Hosts may hand over blocks longer than they announced; the engine holds

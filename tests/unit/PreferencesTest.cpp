@@ -29,9 +29,7 @@ const Preferences defaults { 2.0f, 3.0f, true, false };
 void writePrefs (const TempHome& home, const juce::String& text)
 {
     ASSERT_TRUE (home.prefsFile().getParentDirectory().createDirectory().wasOk());
-    ASSERT_TRUE (home.prefsFile().create().wasOk());
-    if (text.isNotEmpty())
-        ASSERT_TRUE (home.prefsFile().replaceWithText (text));
+    ASSERT_TRUE (writeExactly (home.prefsFile(), utf8Bytes (text)));
     ASSERT_EQ (home.prefsFile().getSize(), (juce::int64) text.getNumBytesAsUTF8());
 }
 } // namespace

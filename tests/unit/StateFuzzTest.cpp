@@ -55,33 +55,11 @@ juce::MemoryBlock randomBytes (juce::Random& random, int maxSize)
     return block;
 }
 
-juce::MemoryBlock withHostHeader (const juce::MemoryBlock& text)
-{
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    out.writeInt ((int) text.getSize());
-    out << text;
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
-
 juce::MemoryBlock contentOf (const juce::File& file)
 {
     juce::MemoryBlock data;
     file.loadFileAsData (data);
     return data;
-}
-
-// Unlike replaceWithData, also writes an empty file rather than deleting it.
-bool writeExactly (const juce::File& file, const juce::MemoryBlock& data)
-{
-    juce::FileOutputStream out (file);
-    return out.openedOk() && out.setPosition (0) && out.truncate().wasOk() && out.write (data.getData(), data.getSize());
-}
-
-juce::MemoryBlock textOf (const juce::MemoryBlock& hostBlock)
-{
-    return { static_cast<const char*> (hostBlock.getData()) + 8, hostBlock.getSize() - 9 };
 }
 
 void expectSaneParameters (Tovan470AudioProcessor& processor, int iteration)
@@ -120,9 +98,9 @@ TEST (StateFuzz, HostBlocksOfAnyShapeKeepTheProcessorSound)
         switch (i % 4)
         {
             case 0: input = randomBytes (random, 64); break;
-            case 1: input = withHostHeader (randomBytes (random, 256)); break;
+            case 1: input = hostBlockWith (randomBytes (random, 256)); break;
             case 2: input = mutated (valid, random); break;
-            default: input = withHostHeader (mutated (textOf (valid), random)); break;
+            default: input = hostBlockWith (mutated (utf8Bytes (hostBlockText (valid)), random)); break;
         }
 
         restore (processor, input);

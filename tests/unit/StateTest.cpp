@@ -1,18 +1,9 @@
 #include "StateTestSupport.h"
-#include "TempHome.h"
 
 namespace
 {
 const juce::StringArray stateAttributeOrder { "pluginVersion", "presetName", "mix", "pluginEnabled", "eq50", "eq130",
                                               "eq320", "eq800", "eq2000", "eq5000", "eq12500", "masterPresetModified" };
-
-juce::StringArray attributeNames (const juce::XmlElement& xml)
-{
-    juce::StringArray names;
-    for (int i = 0; i < xml.getNumAttributes(); ++i)
-        names.add (xml.getAttributeName (i));
-    return names;
-}
 } // namespace
 
 TEST (State, FreshProcessorWritesTheDefaultElement)
@@ -54,11 +45,11 @@ TEST (State, HostBlockIsTheFrameworksBinaryXml)
     const auto* bytes = static_cast<const char*> (block.getData());
 
     ASSERT_GT (block.getSize(), 9u);
-    EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes), 0x21324356u);
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes), hostBlockMagic);
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), (juce::uint32) block.getSize() - 9);
     EXPECT_EQ (bytes[block.getSize() - 1], 0);
 
-    const juce::String text (juce::CharPointer_UTF8 (bytes + 8));
+    const auto text = hostBlockText (block);
     EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     EXPECT_FALSE (text.containsAnyOf ("\r\n"));
     EXPECT_TRUE (text.contains ("presetName=\"Drums\""));
@@ -206,25 +197,15 @@ TEST (State, UnusableHostBlocksChangeNothing)
     *source.eq800 = 4.4f;
     const auto valid = hostBlockOf (source);
 
-    auto withHeader = [] (juce::uint32 magic, juce::int32 count, const juce::String& text)
-    {
-        juce::MemoryOutputStream out;
-        out.writeInt ((int) magic);
-        out.writeInt (count);
-        out << text;
-        out.writeByte (0);
-        return out.getMemoryBlock();
-    };
-
-    const juce::String text (juce::CharPointer_UTF8 (static_cast<const char*> (valid.getData()) + 8));
+    const auto text = utf8Bytes (hostBlockText (valid));
     const std::vector<std::pair<const char*, juce::MemoryBlock>> blocks {
         { "empty", juce::MemoryBlock() },
         { "header only", juce::MemoryBlock (valid.getData(), 8) },
-        { "other magic", withHeader (0x12345678, text.getNumBytesAsUTF8(), text) },
-        { "zero count", withHeader (0x21324356, 0, text) },
-        { "negative count", withHeader (0x21324356, -5, text) },
-        { "other plug-in", withHeader (0x21324356, 40, "<?xml version=\"1.0\"?><OTHER eq800=\"0.1\"/>") },
-        { "not xml", withHeader (0x21324356, 20, "just some plain text") },
+        { "other magic", hostBlockWith (text, 0x12345678, (juce::int32) text.getSize()) },
+        { "zero count", hostBlockWith (text, hostBlockMagic, 0) },
+        { "negative count", hostBlockWith (text, hostBlockMagic, -5) },
+        { "other plug-in", hostBlockWith (utf8Bytes ("<?xml version=\"1.0\"?><OTHER eq800=\"0.1\"/>"), hostBlockMagic, 40) },
+        { "not xml", hostBlockWith (utf8Bytes ("just some plain text"), hostBlockMagic, 20) },
     };
 
     Tovan470AudioProcessor processor;
@@ -264,7 +245,7 @@ TEST (State, TruncatedBlockAppliesOnlyWhatComesBeforeTheCut)
     *source.eq12500 = 6.9f;
     source.presetName = "Cut";
     const auto block = hostBlockOf (source);
-    const juce::String text (juce::CharPointer_UTF8 (static_cast<const char*> (block.getData()) + 8));
+    const auto text = hostBlockText (block);
 
     auto restoreUpTo = [&] (Tovan470AudioProcessor& target, const char* marker, int back)
     {

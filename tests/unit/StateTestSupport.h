@@ -47,6 +47,52 @@ struct ProcessorSnapshot
     juce::String presetName, slotA, slotB;
 };
 
+inline juce::StringArray attributeNames (const juce::XmlElement& xml)
+{
+    juce::StringArray names;
+    for (int i = 0; i < xml.getNumAttributes(); ++i)
+        names.add (xml.getAttributeName (i));
+    return names;
+}
+
+inline juce::MemoryBlock utf8Bytes (const juce::String& text)
+{
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
+// Unlike replaceWithData, also writes an empty file rather than deleting it,
+// and unlike replaceWithText, changes no line ends.
+inline bool writeExactly (const juce::File& file, const juce::MemoryBlock& data)
+{
+    juce::FileOutputStream out (file);
+    return out.openedOk() && out.setPosition (0) && out.truncate().wasOk() && out.write (data.getData(), data.getSize());
+}
+
+// The framework's binary-XML block, as hosts store it: this magic number, the
+// text's byte count, the text and a closing NUL.
+constexpr juce::uint32 hostBlockMagic = 0x21324356;
+
+inline juce::MemoryBlock hostBlockWith (const juce::MemoryBlock& text, juce::uint32 magic, juce::int32 count)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt ((int) magic);
+    out.writeInt (count);
+    out << text;
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+inline juce::MemoryBlock hostBlockWith (const juce::MemoryBlock& text)
+{
+    return hostBlockWith (text, hostBlockMagic, (juce::int32) text.getSize());
+}
+
+// The text after the 8-byte header, up to the first NUL.
+inline juce::String hostBlockText (const juce::MemoryBlock& block)
+{
+    return juce::CharPointer_UTF8 (static_cast<const char*> (block.getData()) + 8);
+}
+
 inline juce::MemoryBlock hostBlockOf (Tovan470AudioProcessor& processor)
 {
     juce::MemoryBlock block;
