@@ -194,4 +194,4 @@ INSTANTIATE_TEST_SUITE_P (
                      { 5, 0, 50, 20 }, { 0, 20, 60, 180 }, LayoutCase::vertical },
         LayoutCase { "OnePixelBar", juce::Slider::LinearBar, juce::Slider::TextBoxLeft, 1, 30, 80, 20,
                      { 0, 0, 1, 30 }, { 1, 1, 0, 28 }, LayoutCase::none }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& testCase) { return std::string (testCase.param.name); });

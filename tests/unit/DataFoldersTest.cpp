@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P (
     ::testing::Values (BlockedPathCase { "maker folder is a file", "Orvane", subfolder, false },
                        BlockedPathCase { "preset folder is a file", "Orvane/Tovan 470", subfolder, false },
                        BlockedPathCase { "preferences folder is a file", "Orvane/Preferences", preferences, true }),
-    [] (const auto& info) { return lettersOf (info.param.what); });
+    [] (const auto& testCase) { return lettersOf (testCase.param.what); });
 
 TEST (DataFolders, UnwritableHomeGivesThePermissionsMessageAndCreatesNothing)
 {

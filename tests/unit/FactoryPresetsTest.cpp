@@ -103,7 +103,9 @@ TEST (FactoryPresets, EveryFileIsAStateElementInTheFrameworksLayout)
             const auto steps = xml->getDoubleAttribute (band) * 160.0;
             EXPECT_NEAR (steps, std::round (steps), 1e-9) << band << " off the 0.1 dB grid";
             if (name == "Init.xml")
+            {
                 EXPECT_EQ (xml->getStringAttribute (band), "0.5");
+            }
             EXPECT_GE (bandDecibels (*xml, band), -5.8 - 1e-9) << band;
             EXPECT_LE (bandDecibels (*xml, band), 6.9 + 1e-9) << band;
         }
@@ -133,8 +135,12 @@ TEST_P (FactoryPresetPromise, ExtremeBandIsTheNamedOne)
 
     const auto named = bandDecibels (*xml, c.band);
     for (auto band : bandIds)
+    {
         if (juce::String (band) != c.band)
+        {
             EXPECT_TRUE (c.highest ? named > bandDecibels (*xml, band) : named < bandDecibels (*xml, band)) << band;
+        }
+    }
 
     EXPECT_GE (std::abs (named), 2.0) << "audible";
 }
@@ -153,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P (
                        PromiseCase { "Tesmir - Drum Overheads", "eq12500", true },
                        PromiseCase { "Tesmir - Fat Toms", "eq130", true },
                        PromiseCase { "Tesmir - Radio Voice", "eq50", false }),
-    [] (const auto& info) { return lettersOf (info.param.preset); });
+    [] (const auto& testCase) { return lettersOf (testCase.param.preset); });
 
 TEST (FactoryPresets, LoadingSetsOnlyTheHostVisibleParametersAndKeepsTheRestInTheSlot)
 {

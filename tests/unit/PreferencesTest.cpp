@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P (
         PrefsFileCase { "empty", "", defaults },
         PrefsFileCase { "not xml", "oversamplingOnline=1.0", defaults },
         PrefsFileCase { "unclosed", R"(<Tovan470Prefs isThemeGray="1)", defaults }),
-    [] (const auto& info) { return lettersOf (info.param.what); });
+    [] (const auto& testCase) { return lettersOf (testCase.param.what); });
 
 // A document read from the file would fetch "theme.dtd" beside it and turn
 // the grey theme on.

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P (
         ElementCase { "negative inf", R"(<TOVAN470SETTINGS presetName="n" eq50="-INF"/>)", 0.625f, "n" },
         ElementCase { "overflowing number", R"(<TOVAN470SETTINGS presetName="n" eq50="1e999"/>)", 0.625f, "n" },
         ElementCase { "other tag", R"(<OTHERPLUGIN presetName="n" eq50="0.0"/>)", 0.625f, "Before" }),
-    [] (const auto& info) { return lettersOf (info.param.what); });
+    [] (const auto& testCase) { return lettersOf (testCase.param.what); });
 
 TEST (State, ElementOfAnotherPlugInChangesNothing)
 {
