@@ -102,6 +102,28 @@ void clearUnusedOutputChannels (juce::AudioBuffer<float>& buffer, int numInputs,
     for (auto ch = numInputs; ch < numOutputs; ++ch)
         buffer.clear (ch, 0, buffer.getNumSamples());
 }
+
+// The framework's gain stage puts one float per frame of its block on the
+// stack; in pieces of this many frames that stays at 1 KiB whatever the
+// factor and the host block.
+constexpr size_t gainPieceFrames = 256;
+
+void applyGain (juce::dsp::Gain<float>& gain, const juce::dsp::AudioBlock<float>& block)
+{
+    if (! gain.isSmoothing())
+    {
+        if (gain.getGainLinear() != 1.0f)
+            block.multiplyBy (gain.getGainLinear());
+        return;
+    }
+
+    const auto numSamples = block.getNumSamples();
+    for (size_t start = 0; start < numSamples; start += gainPieceFrames)
+    {
+        auto piece = block.getSubBlock (start, juce::jmin (gainPieceFrames, numSamples - start));
+        gain.process (juce::dsp::ProcessContextReplacing<float> (piece));
+    }
+}
 } // namespace
 
 void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
@@ -119,12 +141,10 @@ void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
                                                    (juce::uint32) channels };
 
     rampSeconds = 0.01;
-    for (auto* gain : { &inputGain, &outputGain })
-    {
-        gain->prepare (hostSpec);
-        gain->setRampDurationSeconds (rampSeconds);
-    }
-    for (auto* gain : { &wetGain, &dryGain })
+    inputGain.prepare (hostSpec);
+    inputGain.setRampDurationSeconds (rampSeconds);
+    // The output compensation acts on the processed signal before the blend.
+    for (auto* gain : { &outputGain, &wetGain, &dryGain })
     {
         gain->prepare (oversampledSpec);
         gain->setRampDurationSeconds (rampSeconds);
@@ -220,10 +240,8 @@ void Tovan470AudioProcessor::runDelayedDryPath (juce::AudioBuffer<float>& buffer
 
 void Tovan470AudioProcessor::runChain (juce::dsp::AudioBlock<float> block)
 {
-    const juce::dsp::ProcessContextReplacing<float> context (block);
-    inputGain.process (context);
-    processOversampled (context);
-    outputGain.process (context);
+    applyGain (inputGain, block);
+    processOversampled (juce::dsp::ProcessContextReplacing<float> (block));
 }
 
 void Tovan470AudioProcessor::clearChainHistory()
@@ -266,14 +284,38 @@ void Tovan470AudioProcessor::processOversampled (const juce::dsp::ProcessContext
     distortion.process (juce::dsp::ProcessContextReplacing<float> (oversampledBlock));
     eqBands.process (oversampledBlock);
 
+    // The output compensation evens out the bands' level, so it belongs to
+    // the processed signal alone: at mix 0 the input passes at its own level.
     if (blend)
-    {
-        wetGain.process (juce::dsp::ProcessContextReplacing<float> (oversampledBlock));
-        dryGain.process (juce::dsp::ProcessContextReplacing<float> (dry));
-        oversampledBlock.add (dry);
-    }
+        blendWithDry (oversampledBlock, dry);
+    else
+        applyGain (outputGain, oversampledBlock);
 
     oversampler->processSamplesDown (context.getOutputBlock());
+}
+
+void Tovan470AudioProcessor::blendWithDry (const juce::dsp::AudioBlock<float>& wet, const juce::dsp::AudioBlock<float>& dry)
+{
+    if (outputGain.isSmoothing() || wetGain.isSmoothing() || dryGain.isSmoothing())
+    {
+        applyGain (outputGain, wet);
+        applyGain (wetGain, wet);
+        applyGain (dryGain, dry);
+        wet.add (dry);
+        return;
+    }
+
+    // Settled: one branch-free pass that vectorises.
+    const auto wetLevel = outputGain.getGainLinear() * wetGain.getGainLinear();
+    const auto dryLevel = dryGain.getGainLinear();
+    const auto numSamples = wet.getNumSamples();
+    for (size_t ch = 0; ch < wet.getNumChannels(); ++ch)
+    {
+        auto* out = wet.getChannelPointer (ch);
+        const auto* in = dry.getChannelPointer (ch);
+        for (size_t i = 0; i < numSamples; ++i)
+            out[i] = out[i] * wetLevel + in[i] * dryLevel;
+    }
 }
 
 void Tovan470AudioProcessor::PeakBandCascade::prepare (int numChannels)

@@ -144,6 +144,7 @@ private:
     void readParameters();
     std::array<juce::AudioParameterFloat*, numBands> bandParameters() const;
     void runChain (juce::dsp::AudioBlock<float> block);
+    void blendWithDry (const juce::dsp::AudioBlock<float>& wet, const juce::dsp::AudioBlock<float>& dry);
     void runDelayedDryPath (juce::AudioBuffer<float>& buffer);
     void clearChainHistory();
     bool offlineRateInUse() const;
