@@ -152,10 +152,8 @@ void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
 
     distortion.prepare (oversampledSpec);
     eqBands.prepare (engineChannelCount());
-    dryBuffer.setSize (engineChannelCount(), samplesPerBlock * factor);
 
     resetOversampling();
-    bypassDelay.prepare (getTotalNumInputChannels(), getLatencySamples());
     chainWasRunning = true;
 
     updateParameters();
@@ -418,29 +416,45 @@ void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* r
 void Tovan470AudioProcessor::LatencyDelay::prepare (int numChannels, int delaySamples)
 {
     delay = juce::jmax (0, delaySamples);
-    history.setSize (numChannels, delay);
-    scratch.setSize (numChannels, delay);
+
+    // The history outlasts any engine's latency, so a new latency reads
+    // further back into the same signal instead of starting from silence.
+    const auto capacity = juce::jmax (delay, longestEngineLatency());
+    if (history.getNumChannels() == numChannels && history.getNumSamples() >= capacity)
+        return;
+
+    history.setSize (numChannels, capacity);
+    scratch.setSize (numChannels, capacity);
     history.clear();
 }
 
-// Keeps the newest `delay` samples of the history followed by the input.
+int Tovan470AudioProcessor::LatencyDelay::longestEngineLatency()
+{
+    static const auto latency = juce::roundToInt (
+        juce::dsp::Oversampling<float> (1, 5, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false)
+            .getLatencyInSamples());
+    return latency;
+}
+
+// Keeps the newest samples of the history followed by the input.
 void Tovan470AudioProcessor::LatencyDelay::append (float* past, const float* in, int n) const noexcept
 {
-    if (n >= delay)
+    const auto capacity = history.getNumSamples();
+    if (n >= capacity)
     {
-        juce::FloatVectorOperations::copy (past, in + n - delay, delay);
+        juce::FloatVectorOperations::copy (past, in + n - capacity, capacity);
     }
     else
     {
-        std::memmove (past, past + n, sizeof (float) * (size_t) (delay - n));
-        juce::FloatVectorOperations::copy (past + delay - n, in, n);
+        std::memmove (past, past + n, sizeof (float) * (size_t) (capacity - n));
+        juce::FloatVectorOperations::copy (past + capacity - n, in, n);
     }
 }
 
 void Tovan470AudioProcessor::LatencyDelay::remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept
 {
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
-    for (int ch = 0; delay > 0 && ch < numChannels; ++ch)
+    for (int ch = 0; ch < numChannels; ++ch)
         append (history.getWritePointer (ch), buffer.getReadPointer (ch), buffer.getNumSamples());
 }
 
@@ -450,13 +464,13 @@ void Tovan470AudioProcessor::LatencyDelay::process (juce::AudioBuffer<float>& bu
     const auto leaving = juce::jmin (n, delay);
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
 
-    for (int ch = 0; delay > 0 && ch < numChannels; ++ch)
+    for (int ch = 0; ch < numChannels; ++ch)
     {
         auto* past = history.getWritePointer (ch);
         auto* oldest = scratch.getWritePointer (ch);
         auto* io = buffer.getWritePointer (ch);
 
-        juce::FloatVectorOperations::copy (oldest, past, leaving);
+        juce::FloatVectorOperations::copy (oldest, past + history.getNumSamples() - delay, leaving);
         append (past, io, n);
         if (n > delay)
             std::memmove (io + delay, io, sizeof (float) * (size_t) (n - delay));
@@ -599,6 +613,11 @@ void Tovan470AudioProcessor::resetOversampling()
     engineFactor = factor;
     engineMaxQuality = maxQuality;
     reportLatency();
+
+    // The dry copy and the bypass delay follow every engine, also the one
+    // releaseResources builds without a new prepare.
+    dryBuffer.setSize (engineChannelCount(), juce::jmax (0, preparedBlockSize) * factor);
+    bypassDelay.prepare (getTotalNumInputChannels(), getLatencySamples());
 }
 
 void Tovan470AudioProcessor::reportLatency()

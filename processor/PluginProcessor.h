@@ -136,6 +136,7 @@ private:
 
     private:
         void append (float* past, const float* in, int n) const noexcept;
+        static int longestEngineLatency();
 
         int delay = 0;
         juce::AudioBuffer<float> history, scratch;
