@@ -374,7 +374,7 @@ void Tovan470AudioProcessor::PeakBandCascade::processSingle (float* samples, siz
     channel = s;
 }
 
-void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* right, size_t numSamples,
+TOVAN_VECTOR_CLONES void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* right, size_t numSamples,
                                                            ChannelState& leftState, ChannelState& rightState) const noexcept
 {
     using Vec = juce::dsp::SIMDRegister<double>;

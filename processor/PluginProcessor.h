@@ -118,7 +118,7 @@ private:
         using ChannelState = std::array<double, 2 * numBands>;
 
         void processSingle (float* samples, size_t numSamples, ChannelState& channel) const noexcept;
-        void processPair (float* left, float* right, size_t numSamples, ChannelState& leftState, ChannelState& rightState) const noexcept;
+        TOVAN_VECTOR_CLONES void processPair (float* left, float* right, size_t numSamples, ChannelState& leftState, ChannelState& rightState) const noexcept;
 
         std::array<Coefficients, numBands> coefficients {};
         std::vector<ChannelState> state;

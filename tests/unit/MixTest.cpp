@@ -121,7 +121,9 @@ TEST (Mix, NoneIsTheInputAtItsLevelDelayed)
         oversampleInBlocks (*referenceOversampler (rateIndex, blockSize, false), resampled, blockSize, [] (auto&) {});
         EXPECT_NEAR (levelOf (output), levelOf (resampled), 0.01) << "index " << rateIndex;
         if (rateIndex <= 2)
+        {
             EXPECT_NEAR (levelOf (output), 0.0, 0.01) << "index " << rateIndex;
+        }
         // In step with the reported latency, to within the resampler's fraction of a sample.
         EXPECT_LT (maxDifference (output, delayedBy (input, processor.getLatencySamples()), settled, end), 0.05f) << "index " << rateIndex;
     }
