@@ -1,6 +1,7 @@
 #pragma once
 
 #include <JuceHeader.h>
+#include "VectorClones.h"
 
 namespace juce::dsp
 {
@@ -79,7 +80,7 @@ private:
 
     // Both gains are constant over the block: one conversion per block.
     template <typename InBlock, typename OutBlock>
-    void processSteady (const InBlock& input, OutBlock& output, size_t numChannels, size_t numSamples) noexcept
+    TOVAN_VECTOR_CLONES void processSteady (const InBlock& input, OutBlock& output, size_t numChannels, size_t numSamples) noexcept
     {
         const auto inGain = inputGainEnabled ? Decibels::decibelsToGain (inputGainDb.getNextValue()) : static_cast<SampleType> (1);
         const auto outGain = outputGainEnabled ? Decibels::decibelsToGain (outputGainDb.getNextValue()) : static_cast<SampleType> (1);

@@ -102,6 +102,28 @@ void clearUnusedOutputChannels (juce::AudioBuffer<float>& buffer, int numInputs,
     for (auto ch = numInputs; ch < numOutputs; ++ch)
         buffer.clear (ch, 0, buffer.getNumSamples());
 }
+
+// The framework's gain stage puts one float per frame of its block on the
+// stack; in pieces of this many frames that stays at 1 KiB whatever the
+// factor and the host block.
+constexpr size_t gainPieceFrames = 256;
+
+void applyGain (juce::dsp::Gain<float>& gain, const juce::dsp::AudioBlock<float>& block)
+{
+    if (! gain.isSmoothing())
+    {
+        if (gain.getGainLinear() != 1.0f)
+            block.multiplyBy (gain.getGainLinear());
+        return;
+    }
+
+    const auto numSamples = block.getNumSamples();
+    for (size_t start = 0; start < numSamples; start += gainPieceFrames)
+    {
+        auto piece = block.getSubBlock (start, juce::jmin (gainPieceFrames, numSamples - start));
+        gain.process (juce::dsp::ProcessContextReplacing<float> (piece));
+    }
+}
 } // namespace
 
 void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
@@ -119,12 +141,10 @@ void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
                                                    (juce::uint32) channels };
 
     rampSeconds = 0.01;
-    for (auto* gain : { &inputGain, &outputGain })
-    {
-        gain->prepare (hostSpec);
-        gain->setRampDurationSeconds (rampSeconds);
-    }
-    for (auto* gain : { &wetGain, &dryGain })
+    inputGain.prepare (hostSpec);
+    inputGain.setRampDurationSeconds (rampSeconds);
+    // The output compensation acts on the processed signal before the blend.
+    for (auto* gain : { &outputGain, &wetGain, &dryGain })
     {
         gain->prepare (oversampledSpec);
         gain->setRampDurationSeconds (rampSeconds);
@@ -132,10 +152,8 @@ void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
 
     distortion.prepare (oversampledSpec);
     eqBands.prepare (engineChannelCount());
-    dryBuffer.setSize (engineChannelCount(), samplesPerBlock * factor);
 
     resetOversampling();
-    bypassDelay.prepare (getTotalNumInputChannels(), getLatencySamples());
     chainWasRunning = true;
 
     updateParameters();
@@ -220,10 +238,8 @@ void Tovan470AudioProcessor::runDelayedDryPath (juce::AudioBuffer<float>& buffer
 
 void Tovan470AudioProcessor::runChain (juce::dsp::AudioBlock<float> block)
 {
-    const juce::dsp::ProcessContextReplacing<float> context (block);
-    inputGain.process (context);
-    processOversampled (context);
-    outputGain.process (context);
+    applyGain (inputGain, block);
+    processOversampled (juce::dsp::ProcessContextReplacing<float> (block));
 }
 
 void Tovan470AudioProcessor::clearChainHistory()
@@ -266,14 +282,38 @@ void Tovan470AudioProcessor::processOversampled (const juce::dsp::ProcessContext
     distortion.process (juce::dsp::ProcessContextReplacing<float> (oversampledBlock));
     eqBands.process (oversampledBlock);
 
+    // The output compensation evens out the bands' level, so it belongs to
+    // the processed signal alone: at mix 0 the input passes at its own level.
     if (blend)
-    {
-        wetGain.process (juce::dsp::ProcessContextReplacing<float> (oversampledBlock));
-        dryGain.process (juce::dsp::ProcessContextReplacing<float> (dry));
-        oversampledBlock.add (dry);
-    }
+        blendWithDry (oversampledBlock, dry);
+    else
+        applyGain (outputGain, oversampledBlock);
 
     oversampler->processSamplesDown (context.getOutputBlock());
+}
+
+void Tovan470AudioProcessor::blendWithDry (const juce::dsp::AudioBlock<float>& wet, const juce::dsp::AudioBlock<float>& dry)
+{
+    if (outputGain.isSmoothing() || wetGain.isSmoothing() || dryGain.isSmoothing())
+    {
+        applyGain (outputGain, wet);
+        applyGain (wetGain, wet);
+        applyGain (dryGain, dry);
+        wet.add (dry);
+        return;
+    }
+
+    // Settled: one branch-free pass that vectorises.
+    const auto wetLevel = outputGain.getGainLinear() * wetGain.getGainLinear();
+    const auto dryLevel = dryGain.getGainLinear();
+    const auto numSamples = wet.getNumSamples();
+    for (size_t ch = 0; ch < wet.getNumChannels(); ++ch)
+    {
+        auto* out = wet.getChannelPointer (ch);
+        const auto* in = dry.getChannelPointer (ch);
+        for (size_t i = 0; i < numSamples; ++i)
+            out[i] = out[i] * wetLevel + in[i] * dryLevel;
+    }
 }
 
 void Tovan470AudioProcessor::PeakBandCascade::prepare (int numChannels)
@@ -334,7 +374,7 @@ void Tovan470AudioProcessor::PeakBandCascade::processSingle (float* samples, siz
     channel = s;
 }
 
-void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* right, size_t numSamples,
+TOVAN_VECTOR_CLONES void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* right, size_t numSamples,
                                                            ChannelState& leftState, ChannelState& rightState) const noexcept
 {
     using Vec = juce::dsp::SIMDRegister<double>;
@@ -376,29 +416,45 @@ void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* r
 void Tovan470AudioProcessor::LatencyDelay::prepare (int numChannels, int delaySamples)
 {
     delay = juce::jmax (0, delaySamples);
-    history.setSize (numChannels, delay);
-    scratch.setSize (numChannels, delay);
+
+    // The history outlasts any engine's latency, so a new latency reads
+    // further back into the same signal instead of starting from silence.
+    const auto capacity = juce::jmax (delay, longestEngineLatency());
+    if (history.getNumChannels() == numChannels && history.getNumSamples() >= capacity)
+        return;
+
+    history.setSize (numChannels, capacity);
+    scratch.setSize (numChannels, capacity);
     history.clear();
 }
 
-// Keeps the newest `delay` samples of the history followed by the input.
+int Tovan470AudioProcessor::LatencyDelay::longestEngineLatency()
+{
+    static const auto latency = juce::roundToInt (
+        juce::dsp::Oversampling<float> (1, 5, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false)
+            .getLatencyInSamples());
+    return latency;
+}
+
+// Keeps the newest samples of the history followed by the input.
 void Tovan470AudioProcessor::LatencyDelay::append (float* past, const float* in, int n) const noexcept
 {
-    if (n >= delay)
+    const auto capacity = history.getNumSamples();
+    if (n >= capacity)
     {
-        juce::FloatVectorOperations::copy (past, in + n - delay, delay);
+        juce::FloatVectorOperations::copy (past, in + n - capacity, capacity);
     }
     else
     {
-        std::memmove (past, past + n, sizeof (float) * (size_t) (delay - n));
-        juce::FloatVectorOperations::copy (past + delay - n, in, n);
+        std::memmove (past, past + n, sizeof (float) * (size_t) (capacity - n));
+        juce::FloatVectorOperations::copy (past + capacity - n, in, n);
     }
 }
 
 void Tovan470AudioProcessor::LatencyDelay::remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept
 {
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
-    for (int ch = 0; delay > 0 && ch < numChannels; ++ch)
+    for (int ch = 0; ch < numChannels; ++ch)
         append (history.getWritePointer (ch), buffer.getReadPointer (ch), buffer.getNumSamples());
 }
 
@@ -408,13 +464,13 @@ void Tovan470AudioProcessor::LatencyDelay::process (juce::AudioBuffer<float>& bu
     const auto leaving = juce::jmin (n, delay);
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
 
-    for (int ch = 0; delay > 0 && ch < numChannels; ++ch)
+    for (int ch = 0; ch < numChannels; ++ch)
     {
         auto* past = history.getWritePointer (ch);
         auto* oldest = scratch.getWritePointer (ch);
         auto* io = buffer.getWritePointer (ch);
 
-        juce::FloatVectorOperations::copy (oldest, past, leaving);
+        juce::FloatVectorOperations::copy (oldest, past + history.getNumSamples() - delay, leaving);
         append (past, io, n);
         if (n > delay)
             std::memmove (io + delay, io, sizeof (float) * (size_t) (n - delay));
@@ -557,6 +613,11 @@ void Tovan470AudioProcessor::resetOversampling()
     engineFactor = factor;
     engineMaxQuality = maxQuality;
     reportLatency();
+
+    // The dry copy and the bypass delay follow every engine, also the one
+    // releaseResources builds without a new prepare.
+    dryBuffer.setSize (engineChannelCount(), juce::jmax (0, preparedBlockSize) * factor);
+    bypassDelay.prepare (getTotalNumInputChannels(), getLatencySamples());
 }
 
 void Tovan470AudioProcessor::reportLatency()

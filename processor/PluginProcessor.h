@@ -118,7 +118,7 @@ private:
         using ChannelState = std::array<double, 2 * numBands>;
 
         void processSingle (float* samples, size_t numSamples, ChannelState& channel) const noexcept;
-        void processPair (float* left, float* right, size_t numSamples, ChannelState& leftState, ChannelState& rightState) const noexcept;
+        TOVAN_VECTOR_CLONES void processPair (float* left, float* right, size_t numSamples, ChannelState& leftState, ChannelState& rightState) const noexcept;
 
         std::array<Coefficients, numBands> coefficients {};
         std::vector<ChannelState> state;
@@ -136,6 +136,7 @@ private:
 
     private:
         void append (float* past, const float* in, int n) const noexcept;
+        static int longestEngineLatency();
 
         int delay = 0;
         juce::AudioBuffer<float> history, scratch;
@@ -144,6 +145,7 @@ private:
     void readParameters();
     std::array<juce::AudioParameterFloat*, numBands> bandParameters() const;
     void runChain (juce::dsp::AudioBlock<float> block);
+    void blendWithDry (const juce::dsp::AudioBlock<float>& wet, const juce::dsp::AudioBlock<float>& dry);
     void runDelayedDryPath (juce::AudioBuffer<float>& buffer);
     void clearChainHistory();
     bool offlineRateInUse() const;

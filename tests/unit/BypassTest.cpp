@@ -111,3 +111,94 @@ TEST (Bypass, NoLevelBumpAfterSwitchingBackOn)
         EXPECT_NEAR (toDecibels (fittedAmplitude (after.getReadPointer (0), start, window, frequency, rate) / reference), 0.0, 0.02)
             << "window at " << start;
 }
+
+namespace
+{
+// Runs the signal switched off in blocks of 256 and calls `between` once,
+// before the block that starts at `at`.
+juce::AudioBuffer<float> runOffWithCallBetween (Tovan470AudioProcessor& processor, const juce::AudioBuffer<float>& input,
+                                                int at, const std::function<void()>& between)
+{
+    setEnabled (processor, false);
+    auto first = juce::AudioBuffer<float> (2, at), second = juce::AudioBuffer<float> (2, input.getNumSamples() - at);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        first.copyFrom (ch, 0, input, ch, 0, at);
+        second.copyFrom (ch, 0, input, ch, at, second.getNumSamples());
+    }
+    first = run (processor, first, 256);
+    between();
+    second = run (processor, second, 256);
+
+    juce::AudioBuffer<float> output (2, input.getNumSamples());
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        output.copyFrom (ch, 0, first, ch, 0, at);
+        output.copyFrom (ch, at, second, ch, 0, second.getNumSamples());
+    }
+    return output;
+}
+} // namespace
+
+// A re-prepare while switched off keeps the delayed signal going; when the
+// latency changes, the output jumps once, straight to the new delay.
+TEST (Bypass, ReprepareWhileOffKeepsTheDelayedSignal)
+{
+    struct Case { const char* what; int fromIndex, toIndex; bool hostPrepare; };
+    const Case cases[] = {
+        { "host prepare", 3, 3, true },
+        { "same rate picked", 3, 3, false },
+        { "higher rate picked", 2, 6, false },
+        { "lower rate picked", 6, 2, false },
+    };
+
+    const auto input = noise (2, 8192, 0.9f);
+    constexpr int at = 4096;
+    for (const auto& c : cases)
+    {
+        Tovan470AudioProcessor processor;
+        setPlain (*processor.oversamplingOnline, (float) c.fromIndex);
+        prepare (processor, rate, 256);
+        const auto before = processor.getLatencySamples();
+
+        const auto output = runOffWithCallBetween (processor, input, at, [&] {
+            setPlain (*processor.oversamplingOnline, (float) c.toIndex);
+            if (c.hostPrepare)
+                prepare (processor, rate, 256);
+            else
+                processor.suspendAndRefreshProcessor();
+        });
+        const auto after = processor.getLatencySamples();
+        EXPECT_EQ (after == before, c.fromIndex == c.toIndex) << c.what;
+        EXPECT_EQ (maxDifference (output, delayedBy (input, before), 0, at), 0.0f) << c.what;
+        EXPECT_EQ (maxDifference (output, delayedBy (input, after), at, input.getNumSamples()), 0.0f) << c.what;
+    }
+}
+
+// Blocks that follow releaseResources without a new prepare use the engine it
+// built: the bypass delays by its latency and the mix still blends.
+TEST (Bypass, ReleaseResourcesKeepsDelayAndBlendWithTheEngine)
+{
+    const auto input = noise (2, 19200, 0.9f);
+    const auto released = [] (bool enabled) {
+        auto processor = std::make_unique<Tovan470AudioProcessor>();
+        setPlain (*processor->oversamplingOnline, 2.0f);
+        setPlain (*processor->mix, 50.0f);
+        setEnabled (*processor, enabled);
+        prepare (*processor, rate, 512);
+        setPlain (*processor->oversamplingOnline, 4.0f);
+        processor->releaseResources();
+        return processor;
+    };
+
+    const auto off = released (false);
+    ASSERT_EQ (off->getLatencySamples(), referenceLatency (4, false));
+    EXPECT_EQ (maxDifference (run (*off, input, 512), delayedBy (input, off->getLatencySamples()), 0, input.getNumSamples()), 0.0f);
+
+    Tovan470AudioProcessor fresh;
+    setPlain (*fresh.oversamplingOnline, 4.0f);
+    setPlain (*fresh.mix, 50.0f);
+    prepare (fresh, rate, 512);
+    const auto settled = 9600;
+    EXPECT_LT (maxDifference (run (*released (true), input, 512), run (fresh, input, 512), settled, input.getNumSamples()), 1.0e-5f);
+}

@@ -23,7 +23,8 @@ juce::AudioBuffer<float> processAtMix (float mixPercent, int rateIndex, const ju
 }
 
 // The chain rebuilt from framework parts: upsample, saturate, seven peak
-// bands in double precision, downsample, compensate.
+// bands in double precision, compensate, downsample. The dry path takes only
+// the resampling.
 juce::AudioBuffer<float> referenceChain (int rateIndex, const juce::AudioBuffer<float>& input, bool wet)
 {
     const auto engine = referenceOversampler (rateIndex, blockSize, false);
@@ -42,6 +43,7 @@ juce::AudioBuffer<float> referenceChain (int rateIndex, const juce::AudioBuffer<
             channel[b].coefficients = juce::dsp::IIR::Coefficients<double>::makePeakFilter (
                 highRate, (double) bandShapes[b].frequency, qFor (bandShapes[b], bandGains[b]), peakGainFactor (bandGains[b]));
 
+    const auto compensation = (float) compensationGain (bandGains);
     auto output = input;
     oversampleInBlocks (*engine, output, blockSize, [&] (juce::dsp::AudioBlock<float>& up) {
         if (! wet)
@@ -53,10 +55,9 @@ juce::AudioBuffer<float> referenceChain (int rateIndex, const juce::AudioBuffer<
                 double x = up.getSample ((int) ch, (int) i);
                 for (auto& band : bands[ch])
                     x = band.processSample (x);
-                up.setSample ((int) ch, (int) i, (float) x);
+                up.setSample ((int) ch, (int) i, (float) x * compensation);
             }
     });
-    output.applyGain ((float) compensationGain (bandGains));
     return output;
 }
 } // namespace
@@ -91,5 +92,39 @@ TEST (Mix, BlendIsLinearBetweenDryAndWet)
         for (int ch = 0; ch < 2; ++ch)
             expected.addFrom (ch, 0, none, ch, 0, none.getNumSamples(), 1.0f - wet);
         EXPECT_LT (maxDifference (blend, expected, settled, input.getNumSamples()), 1.0e-5f) << percent << " %";
+    }
+}
+
+// At mix 0 the output compensation (-1.1 dB for one band at +8 dB) stays out:
+// the input leaves at its own level, delayed by the reported latency. Only
+// the resampling filters touch it; at 16x and 32x they alone take 0.1 dB.
+TEST (Mix, NoneIsTheInputAtItsLevelDelayed)
+{
+    constexpr double frequency = 1000.0;
+    constexpr float amplitude = 0.5f;
+    const auto input = sines ({ frequency, frequency }, rate, settled + 4800, amplitude);
+    const auto end = input.getNumSamples();
+    const auto levelOf = [&] (const juce::AudioBuffer<float>& signal) {
+        return toDecibels (fittedAmplitude (signal.getReadPointer (0), settled, end - settled, frequency, rate) / amplitude);
+    };
+
+    for (int rateIndex = 1; rateIndex <= 6; ++rateIndex)
+    {
+        Tovan470AudioProcessor processor;
+        setPlain (*processor.oversamplingOnline, (float) rateIndex);
+        setPlain (*processor.mix, 0.0f);
+        setPlain (*processor.eq800, 8.0f);
+        prepare (processor, rate, blockSize);
+        const auto output = run (processor, input, blockSize);
+
+        auto resampled = input;
+        oversampleInBlocks (*referenceOversampler (rateIndex, blockSize, false), resampled, blockSize, [] (auto&) {});
+        EXPECT_NEAR (levelOf (output), levelOf (resampled), 0.01) << "index " << rateIndex;
+        if (rateIndex <= 2)
+        {
+            EXPECT_NEAR (levelOf (output), 0.0, 0.01) << "index " << rateIndex;
+        }
+        // In step with the reported latency, to within the resampler's fraction of a sample.
+        EXPECT_LT (maxDifference (output, delayedBy (input, processor.getLatencySamples()), settled, end), 0.05f) << "index " << rateIndex;
     }
 }

@@ -74,3 +74,58 @@ TEST (RealtimeSafety, MessageThreadCallsWaitForTheRunningBlock)
         audioThread.join();
     }
 }
+
+namespace
+{
+// Runs a job on a thread with a small stack, as many hosts' audio threads
+// have; a stack overflow takes the whole test binary down.
+class SmallStackThread : public juce::Thread
+{
+public:
+    static constexpr size_t stackBytes = 256 * 1024;
+
+    explicit SmallStackThread (std::function<void()> jobToRun)
+        : juce::Thread ("small stack", stackBytes), job (std::move (jobToRun)) {}
+
+    void run() override { job(); }
+
+    void runToEnd()
+    {
+        ASSERT_TRUE (startThread());
+        ASSERT_TRUE (waitForThreadToExit (60000));
+    }
+
+private:
+    std::function<void()> job;
+};
+} // namespace
+
+// Every factor with short and long host blocks, from the first block (while
+// the mix ramps in) to long after, on a 256 KiB stack.
+TEST (RealtimeSafety, BlocksFitASmallStack)
+{
+    for (int rateIndex = 1; rateIndex <= 6; ++rateIndex)
+        for (const auto blockSize : { 1, 4096, 8192 })
+            for (const auto mixPercent : { 50.0f, 100.0f })
+            {
+                Tovan470AudioProcessor processor;
+                setPlain (*processor.oversamplingOnline, (float) rateIndex);
+                setPlain (*processor.mix, mixPercent);
+                prepare (processor, 48000.0, blockSize);
+                auto block = noise (2, blockSize, 0.8f);
+                // Enough blocks for every ramp to end, and one more.
+                const auto numBlocks = juce::jmax (2, 1200 / blockSize + 2);
+                bool finite = true;
+
+                SmallStackThread audioThread ([&] {
+                    juce::MidiBuffer midi;
+                    for (int i = 0; i < numBlocks; ++i)
+                    {
+                        processor.processBlock (block, midi);
+                        finite = finite && std::isfinite (block.getMagnitude (0, blockSize));
+                    }
+                });
+                audioThread.runToEnd();
+                EXPECT_TRUE (finite) << "index " << rateIndex << ", block " << blockSize << ", mix " << mixPercent;
+            }
+}
