@@ -22,12 +22,21 @@ double residentMiB()
     return (double) residentPages * (double) ::sysconf (_SC_PAGESIZE) / (1024.0 * 1024.0);
 }
 
+// Large blocks (the decoded strips) straight from the kernel and back to it
+// when freed, whichever thread allocates them: glibc would otherwise raise its
+// threshold after the first free and keep later strips in its arenas, where
+// they stay resident between openings and blur the growth of the next one.
+void keepLargeBlocksOutOfTheArenas()
+{
+    ::mallopt (M_MMAP_THRESHOLD, 1024 * 1024);
+}
+
 // Times one construction and records how much resident memory it added, while
 // the editor is still open.
 void openOnce (benchmark::State& state, Tovan470AudioProcessor& processor, double& growthMiB)
 {
-    // Pages freed by the last editor would otherwise stay resident in the
-    // allocator and hide the growth of this one.
+    // Pages the last editor freed in small blocks would otherwise stay
+    // resident in the allocator and hide the growth of this one.
     ::malloc_trim (0);
     const auto residentBefore = residentMiB();
     const auto start = std::chrono::steady_clock::now();
@@ -45,6 +54,7 @@ void reportGrowth (benchmark::State& state, double growthMiB)
 
 void editorFirstOpening (benchmark::State& state)
 {
+    keepLargeBlocksOutOfTheArenas();
     Tovan470AudioProcessor processor;
     double growthMiB = 0.0;
     for (auto _ : state)
@@ -58,6 +68,7 @@ void editorFirstOpening (benchmark::State& state)
 
 void editorSecondOpening (benchmark::State& state)
 {
+    keepLargeBlocksOutOfTheArenas();
     Tovan470AudioProcessor processor;
     // The first opening fills the image cache; it keeps the strips afterwards.
     std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditor()).reset();
