@@ -44,13 +44,6 @@ std::unique_ptr<juce::Label> makeInertLabel (const juce::String& name, const juc
 
 PluginUI1x::PluginUI1x()
 {
-    // Before any child exists, so that every child and every font without a
-    // typeface of its own picks up the base look.
-    juce::LookAndFeel::setDefaultLookAndFeel (&orvEuro);
-    // Fonts looked up earlier in the process would keep the typeface cache's
-    // older answer; from here on the base look's typeface must apply.
-    juce::Typeface::clearTypefaceCache();
-
     const auto add = [this] (auto& member, auto&& component) -> auto&
     {
         member = std::move (component);
@@ -124,8 +117,8 @@ PluginUI1x::PluginUI1x()
 
 PluginUI1x::~PluginUI1x()
 {
-    // Children go first, bottom to top, then the look-and-feels they used. The
-    // framework holds the default look weakly, so it falls back to its own.
+    // Children go first, bottom to top, then the look-and-feels they used; the
+    // shared base look stays the default while another panel holds it.
     blackBox.reset();
     eqPanel.reset();
     headbar.reset();

@@ -12,8 +12,9 @@
 
 // The panel that fills the editor, 980 x 397: front panel, header, preset bar,
 // buttons, logos and the settings panel. It owns the look-and-feels its
-// children draw with and makes its base look the process-wide default. It
-// acts on nothing itself; the editor listens to its controls.
+// children draw with and shares the process-wide default base look with every
+// other top panel. It acts on nothing itself; the editor listens to its
+// controls.
 class PluginUI1x : public juce::Component,
                    public juce::ComboBox::Listener,
                    public juce::Slider::Listener,
@@ -30,8 +31,9 @@ public:
     void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
 
-    // The look-and-feels come first so that they outlive every child.
-    LookAndFeel_OrvEuro orvEuro;
+    // The look-and-feels come first so that they outlive every child. The
+    // base look is built, and made the default, before any child exists.
+    juce::SharedResourcePointer<LookAndFeel_OrvEuroDefault> orvEuro;
     std::unique_ptr<TarnoLookAndFeel> tarnoLookAndFeel;
     std::unique_ptr<LookAndFeel_OrvDings> dingsLookAndFeel;
     std::unique_ptr<LookAndFeel_WavBrowser> browserLookAndFeel;

@@ -1,5 +1,7 @@
 #include "PluginUI_470.h"
 #include "BinaryData.h"
+#include <atomic>
+#include <thread>
 
 namespace
 {
@@ -22,6 +24,44 @@ void drawPlate (juce::Graphics& g, juce::Drawable* plate, bool shown, juce::Rect
     const float offset = shown ? 0.0f : -2000.0f;
     plate->drawWithin (g, { offset, offset, (float) panel.getWidth(), (float) panel.getHeight() },
                        juce::RectanglePlacement::centred, 1.0f);
+}
+struct StripSource
+{
+    juce::Image& strip;
+    const char* png;
+    int pngSize;
+};
+
+// Decoding the strips is nearly all of an editor's first opening, so they are
+// decoded side by side: the image cache decodes outside its lock. Each strip
+// is still decoded once and kept by the cache. All are done on return.
+void decodeStrips (const std::vector<StripSource>& sources)
+{
+    std::atomic<size_t> next { 0 };
+    const auto decodeRemaining = [&sources, &next]
+    {
+        for (auto i = next++; i < sources.size(); i = next++)
+            sources[i].strip = juce::ImageCache::getFromMemory (sources[i].png, sources[i].pngSize);
+    };
+
+    // Half the strips each round; the calling thread takes its share too.
+    constexpr int maxThreads = 7;
+    const int numHelpers = juce::jlimit (0, maxThreads - 1, juce::SystemStats::getNumCpus() - 1);
+    std::vector<std::thread> helpers;
+    for (int i = 0; i < numHelpers; ++i)
+    {
+        try
+        {
+            helpers.emplace_back (decodeRemaining);
+        }
+        catch (const std::system_error&)
+        {
+            break; // fewer helpers; the strips still all get decoded
+        }
+    }
+    decodeRemaining();
+    for (auto& helper : helpers)
+        helper.join();
 }
 } // namespace
 
@@ -47,20 +87,20 @@ PluginUI_470::PluginUI_470()
     grayTheme = false;
 
     using namespace BinaryData;
-    filmstripBlack50    = juce::ImageCache::getFromMemory (eq470Black50_stitched51f_png, eq470Black50_stitched51f_pngSize);
-    filmstripBlack130   = juce::ImageCache::getFromMemory (eq470Black130_stitched51f_png, eq470Black130_stitched51f_pngSize);
-    filmstripBlack320   = juce::ImageCache::getFromMemory (eq470Black320_stitched51f_png, eq470Black320_stitched51f_pngSize);
-    filmstripBlack800   = juce::ImageCache::getFromMemory (eq470Black800_stitched51f_png, eq470Black800_stitched51f_pngSize);
-    filmstripBlack2000  = juce::ImageCache::getFromMemory (eq470Black2000_stitched51f_png, eq470Black2000_stitched51f_pngSize);
-    filmstripBlack5000  = juce::ImageCache::getFromMemory (eq470Black5000_stitched51f_png, eq470Black5000_stitched51f_pngSize);
-    filmstripBlack12500 = juce::ImageCache::getFromMemory (eq470Black12500_stitched51f_png, eq470Black12500_stitched51f_pngSize);
-    filmstripGray50     = juce::ImageCache::getFromMemory (eq470Gray50_stitched51f_png, eq470Gray50_stitched51f_pngSize);
-    filmstripGray130    = juce::ImageCache::getFromMemory (eq470Gray130_stitched51f_png, eq470Gray130_stitched51f_pngSize);
-    filmstripGray320    = juce::ImageCache::getFromMemory (eq470Gray320_stitched51f_png, eq470Gray320_stitched51f_pngSize);
-    filmstripGray800    = juce::ImageCache::getFromMemory (eq470Gray800_stitched51f_png, eq470Gray800_stitched51f_pngSize);
-    filmstripGray2000   = juce::ImageCache::getFromMemory (eq470Gray2000_stitched51f_png, eq470Gray2000_stitched51f_pngSize);
-    filmstripGray5000   = juce::ImageCache::getFromMemory (eq470Gray5000_stitched51f_png, eq470Gray5000_stitched51f_pngSize);
-    filmstripGray12500  = juce::ImageCache::getFromMemory (eq470Gray12500_stitched51f_png, eq470Gray12500_stitched51f_pngSize);
+    decodeStrips ({ { filmstripBlack50, eq470Black50_stitched51f_png, eq470Black50_stitched51f_pngSize },
+                    { filmstripBlack130, eq470Black130_stitched51f_png, eq470Black130_stitched51f_pngSize },
+                    { filmstripBlack320, eq470Black320_stitched51f_png, eq470Black320_stitched51f_pngSize },
+                    { filmstripBlack800, eq470Black800_stitched51f_png, eq470Black800_stitched51f_pngSize },
+                    { filmstripBlack2000, eq470Black2000_stitched51f_png, eq470Black2000_stitched51f_pngSize },
+                    { filmstripBlack5000, eq470Black5000_stitched51f_png, eq470Black5000_stitched51f_pngSize },
+                    { filmstripBlack12500, eq470Black12500_stitched51f_png, eq470Black12500_stitched51f_pngSize },
+                    { filmstripGray50, eq470Gray50_stitched51f_png, eq470Gray50_stitched51f_pngSize },
+                    { filmstripGray130, eq470Gray130_stitched51f_png, eq470Gray130_stitched51f_pngSize },
+                    { filmstripGray320, eq470Gray320_stitched51f_png, eq470Gray320_stitched51f_pngSize },
+                    { filmstripGray800, eq470Gray800_stitched51f_png, eq470Gray800_stitched51f_pngSize },
+                    { filmstripGray2000, eq470Gray2000_stitched51f_png, eq470Gray2000_stitched51f_pngSize },
+                    { filmstripGray5000, eq470Gray5000_stitched51f_png, eq470Gray5000_stitched51f_pngSize },
+                    { filmstripGray12500, eq470Gray12500_stitched51f_png, eq470Gray12500_stitched51f_pngSize } });
 
     const auto bands = bandsInOrder();
     for (const auto& band : bands)

@@ -132,6 +132,21 @@ LookAndFeel_OrvEuro::LookAndFeel_OrvEuro()
 
 LookAndFeel_OrvEuro::~LookAndFeel_OrvEuro() = default;
 
+LookAndFeel_OrvEuroDefault::LookAndFeel_OrvEuroDefault()
+{
+    juce::LookAndFeel::setDefaultLookAndFeel (this);
+    // Fonts looked up earlier in the process would keep the typeface cache's
+    // older answer; from here on the base look's typeface must apply.
+    juce::Typeface::clearTypefaceCache();
+}
+
+LookAndFeel_OrvEuroDefault::~LookAndFeel_OrvEuroDefault()
+{
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() == this)
+        juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+    juce::Typeface::clearTypefaceCache();
+}
+
 juce::Typeface::Ptr LookAndFeel_OrvEuro::getTypefaceForFont (const juce::Font&)
 {
     // One per module, shared by every instance; every font without a typeface

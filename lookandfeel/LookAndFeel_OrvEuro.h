@@ -43,3 +43,18 @@ protected:
             setColour ((int) setting.colourId, juce::Colour (setting.argb));
     }
 };
+
+// The base look as the process-wide default while any editor lives. Each top
+// panel holds it through a juce::SharedResourcePointer: the first holder
+// builds it and makes it the default, the last one lets it go, and it hands
+// the framework's own default back before it is destroyed. One panel closing
+// thus never takes the look from the windows of other instances.
+class LookAndFeel_OrvEuroDefault : public LookAndFeel_OrvEuro
+{
+public:
+    LookAndFeel_OrvEuroDefault();
+    ~LookAndFeel_OrvEuroDefault() override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (LookAndFeel_OrvEuroDefault)
+};

@@ -17,9 +17,13 @@ void LookAndFeel_OrvFilmstripSlider::drawRotarySlider (juce::Graphics& g, int, i
     const int height = filmstrip.isValid() ? filmstrip.getHeight() : 0;
 
     // Single precision, as the frame positions were laid out; any value above
-    // a frame's exact position shows the next frame up.
+    // a frame's exact position shows the next frame up. Rounding the proportion
+    // can lift a value that sits on a frame a float step or two above it, so
+    // the ceiling forgives a few steps.
     const double proportion = (double) (float) slider.valueToProportionOfLength (slider.getValue());
-    const int frameIndex = (int) std::ceil ((numFrames - 1.0) * proportion);
+    const double framePosition = (numFrames - 1.0) * proportion;
+    const double roundingTolerance = (numFrames - 1.0) * 4.0 * std::numeric_limits<float>::epsilon();
+    const int frameIndex = (int) std::ceil (framePosition - roundingTolerance);
     const int frameHeight = height / numFrames;
 
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);

@@ -212,3 +212,38 @@ TEST_F (EditorWindow, OversamplingBoxesSetTheirRateAndShowTheLatency)
     editor->refreshUIState();
     EXPECT_EQ (settings().oversamplingOnline->getSelectedId(), 2);
 }
+
+// Another instance's editor closing, whichever opened first, leaves this
+// window's preset bar in the base look: not one pixel changes.
+TEST_F (EditorWindow, KeepsItsLookWhenAnotherInstancesEditorCloses)
+{
+    const auto showOnDesktop = [] (Editor& shown)
+    {
+        shown.addToDesktop (0);
+        shown.setVisible (true);
+        deliverPendingMessages();
+    };
+
+    for (const bool otherOpensFirst : { false, true })
+    {
+        SCOPED_TRACE (otherOpensFirst ? "the other editor opened first" : "this editor opened first");
+        Tovan470AudioProcessor otherProcessor;
+        std::unique_ptr<Editor> other;
+        if (otherOpensFirst)
+            other.reset (dynamic_cast<Editor*> (otherProcessor.createEditor()));
+        auto& mine = openEditor();
+        if (! otherOpensFirst)
+            other.reset (dynamic_cast<Editor*> (otherProcessor.createEditor()));
+        ASSERT_NE (other, nullptr);
+        other->stopTimer (1);
+        showOnDesktop (mine);
+        showOnDesktop (*other);
+
+        const auto before = mine.createComponentSnapshot (mine.getLocalBounds(), true, 1.0f);
+        other.reset();
+        deliverPendingMessages();
+        const auto after = mine.createComponentSnapshot (mine.getLocalBounds(), true, 1.0f);
+        EXPECT_EQ (panels_test::countDifferentPixels (before, after), 0);
+        closeEditor();
+    }
+}

@@ -167,3 +167,46 @@ TEST (EqPanel, DeletingWhileEitherThemeIsAppliedIsClean)
         panel.reset(); // the leak detector and sanitisers catch a slider outliving its look
     }
 }
+
+// Every strip is decoded while the panel is built, even from an empty image
+// cache, lands in its own band's and theme's member, and is the cache's copy,
+// which the next panel reuses.
+TEST (EqPanel, DecodesEveryStripIntoItsOwnMemberThroughTheImageCache)
+{
+    using namespace BinaryData;
+    juce::ImageCache::releaseUnusedImages();
+    PluginUI_470 panel;
+    const struct
+    {
+        const juce::Image& strip;
+        const char* png;
+        int pngSize;
+        int width;
+    } strips[] = {
+        { panel.filmstripBlack50, eq470Black50_stitched51f_png, eq470Black50_stitched51f_pngSize, 157 },
+        { panel.filmstripBlack130, eq470Black130_stitched51f_png, eq470Black130_stitched51f_pngSize, 155 },
+        { panel.filmstripBlack320, eq470Black320_stitched51f_png, eq470Black320_stitched51f_pngSize, 155 },
+        { panel.filmstripBlack800, eq470Black800_stitched51f_png, eq470Black800_stitched51f_pngSize, 155 },
+        { panel.filmstripBlack2000, eq470Black2000_stitched51f_png, eq470Black2000_stitched51f_pngSize, 155 },
+        { panel.filmstripBlack5000, eq470Black5000_stitched51f_png, eq470Black5000_stitched51f_pngSize, 155 },
+        { panel.filmstripBlack12500, eq470Black12500_stitched51f_png, eq470Black12500_stitched51f_pngSize, 155 },
+        { panel.filmstripGray50, eq470Gray50_stitched51f_png, eq470Gray50_stitched51f_pngSize, 157 },
+        { panel.filmstripGray130, eq470Gray130_stitched51f_png, eq470Gray130_stitched51f_pngSize, 155 },
+        { panel.filmstripGray320, eq470Gray320_stitched51f_png, eq470Gray320_stitched51f_pngSize, 155 },
+        { panel.filmstripGray800, eq470Gray800_stitched51f_png, eq470Gray800_stitched51f_pngSize, 155 },
+        { panel.filmstripGray2000, eq470Gray2000_stitched51f_png, eq470Gray2000_stitched51f_pngSize, 155 },
+        { panel.filmstripGray5000, eq470Gray5000_stitched51f_png, eq470Gray5000_stitched51f_pngSize, 155 },
+        { panel.filmstripGray12500, eq470Gray12500_stitched51f_png, eq470Gray12500_stitched51f_pngSize, 155 },
+    };
+    for (size_t i = 0; i < std::size (strips); ++i)
+    {
+        SCOPED_TRACE (i);
+        const auto& s = strips[i];
+        ASSERT_TRUE (s.strip.isValid());
+        EXPECT_EQ (s.strip.getBounds(), juce::Rectangle<int> (0, 0, s.width, 31161));
+        EXPECT_TRUE (s.strip == juce::ImageCache::getFromMemory (s.png, s.pngSize)) << "the cache's pixels";
+    }
+
+    PluginUI_470 second;
+    EXPECT_TRUE (second.filmstripGray800 == panel.filmstripGray800);
+}

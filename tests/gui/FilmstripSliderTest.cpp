@@ -17,11 +17,11 @@ juce::Image blackStrip50()
 // A band fader as the editor leaves it: -8 to +8 dB in 0.1 dB steps.
 struct BandFader
 {
-    explicit BandFader (juce::Image strip) : look (strip, 51)
+    explicit BandFader (juce::Image strip, double interval = 0.1) : look (strip, 51)
     {
         slider.setSliderStyle (juce::Slider::RotaryVerticalDrag);
         slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 82, 15);
-        slider.setRange (-8.0, 8.0, 0.1);
+        slider.setRange (-8.0, 8.0, interval);
         slider.setLookAndFeel (&look);
         slider.setBounds (0, 0, 79, 305);
     }
@@ -31,17 +31,34 @@ struct BandFader
     juce::Slider slider;
 };
 
-struct FrameCase { double gainDb; int frame; };
+struct FrameCase
+{
+    double gainDb;
+    int frame;
+    double interval = 0.1;
+};
+
+void PrintTo (const FrameCase& c, std::ostream* os) { *os << c.gainDb << " dB (step " << c.interval << ")"; }
+
+// Frame k's exact position, -8 + 0.32 k dB; a 0.01 dB step reaches all 51.
+std::vector<FrameCase> everyExactFramePosition()
+{
+    std::vector<FrameCase> cases;
+    for (int frame = 0; frame <= 50; ++frame)
+        cases.push_back ({ -8.0 + 0.32 * frame, frame, 0.01 });
+    return cases;
+}
 
 class FilmstripFrameChoice : public ::testing::TestWithParam<FrameCase> {};
 } // namespace
 
-// Values above a frame's exact position already show the next frame up.
+// Values above a frame's exact position already show the next frame up; a
+// value on it shows that frame.
 TEST_P (FilmstripFrameChoice, ShowsTheStripsOwnSubImageForTheValue)
 {
     const auto strip = blackStrip50();
     ASSERT_TRUE (strip.isValid());
-    BandFader fader (strip);
+    BandFader fader (strip, GetParam().interval);
     fader.slider.setValue (GetParam().gainDb, juce::dontSendNotification);
 
     const auto shown = render (fader.slider);
@@ -59,7 +76,10 @@ TEST_P (FilmstripFrameChoice, ShowsTheStripsOwnSubImageForTheValue)
 INSTANTIATE_TEST_SUITE_P (BandRange, FilmstripFrameChoice,
                           ::testing::Values (FrameCase { -8.0, 0 }, FrameCase { -7.9, 1 }, FrameCase { -0.1, 25 },
                                              FrameCase { 0.0, 25 }, FrameCase { 0.1, 26 }, FrameCase { 7.9, 50 },
-                                             FrameCase { 8.0, 50 }));
+                                             FrameCase { 8.0, 50 }, FrameCase { -3.2, 15 }, FrameCase { 1.6, 30 },
+                                             FrameCase { 4.0, 38 }, FrameCase { 4.8, 40 }));
+
+INSTANTIATE_TEST_SUITE_P (ExactFramePositions, FilmstripFrameChoice, ::testing::ValuesIn (everyExactFramePosition()));
 
 TEST (FilmstripSlider, DrawsAtTheOriginAtHalfSizeWhateverTheSliderBounds)
 {

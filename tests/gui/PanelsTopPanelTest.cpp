@@ -8,8 +8,8 @@ using R = juce::Rectangle<int>;
 
 namespace
 {
-// The panel sets the process-wide default itself; the framework's comes back
-// when the panel goes.
+// The panels share the process-wide default; the framework's comes back when
+// the last one goes.
 struct TopPanel
 {
     TopPanel() : panel (std::make_unique<PluginUI1x>()) {}
@@ -22,18 +22,21 @@ struct TopPanel
 };
 } // namespace
 
-TEST (TopPanel, MakesItsBaseLookTheDefault)
+TEST (TopPanel, PanelsShareTheDefaultBaseLookUntilTheLastGoes)
 {
     TopPanel top;
-    auto* orvEuro = &top.panel->orvEuro;
+    juce::LookAndFeel* const orvEuro = &top.panel->orvEuro.get();
     EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), orvEuro);
 
-    // A second panel, built later, provides the default while it lives.
+    // A second panel, built later, uses the same base look, which stays the
+    // default after it goes.
     {
         PluginUI1x second;
-        EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &second.orvEuro);
+        EXPECT_EQ (&second.orvEuro.get(), orvEuro);
+        EXPECT_EQ (&second.presetA->getLookAndFeel(), orvEuro);
     }
-    EXPECT_NE (&juce::LookAndFeel::getDefaultLookAndFeel(), orvEuro);
+    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), orvEuro);
+    EXPECT_EQ (&top.panel->presetA->getLookAndFeel(), orvEuro);
 
     top.panel.reset();
     juce::Label orphan;
@@ -77,7 +80,7 @@ TEST (TopPanel, ChildrenBackToFrontWithTheirLooks)
     for (auto* plain : { (juce::Component*) p.pluginLogo.get(), (juce::Component*) p.versionLabel.get(),
                          (juce::Component*) p.presetIncDec.get(), (juce::Component*) p.presetA.get(),
                          (juce::Component*) p.presetB.get(), (juce::Component*) p.presetSwap.get() })
-        EXPECT_EQ (&plain->getLookAndFeel(), &p.orvEuro) << plain->getName();
+        EXPECT_EQ (&plain->getLookAndFeel(), &p.orvEuro.get()) << plain->getName();
     EXPECT_NE (p.tarnoLookAndFeel, nullptr);
 }
 
