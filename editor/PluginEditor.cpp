@@ -401,7 +401,11 @@ void Tovan470AudioProcessorEditor::setOversamplingRate (juce::ComboBox* box)
     auto* parameter = box == pluginUI->geekTweaks->oversamplingOnline.get() ? audioProcessor.oversamplingOnline
                                                                             : audioProcessor.oversamplingOffline;
     parameter->setValueNotifyingHost (parameter->getNormalisableRange().convertTo0to1 ((float) box->getSelectedId()));
-    audioProcessor.suspendAndRefreshProcessor();
+
+    // Re-preparing clears the whole chain, an audible jump: only a new rate
+    // in force is worth it, not a box that merely shows the current one.
+    if (! audioProcessor.engineMatchesRateInForce())
+        audioProcessor.suspendAndRefreshProcessor();
 }
 
 //==============================================================================

@@ -578,6 +578,11 @@ void Tovan470AudioProcessor::suspendAndRefreshProcessor()
     suspendProcessing (false);
 }
 
+bool Tovan470AudioProcessor::engineMatchesRateInForce() const
+{
+    return engineFactor == oversamplingFactorForIndex (rateIndexInForce()) && engineMaxQuality == offlineRateInUse();
+}
+
 int Tovan470AudioProcessor::oversamplingFactorForIndex (int index) const { return index >= 1 && index <= 6 ? 1 << (index - 1) : 2; }
 
 bool Tovan470AudioProcessor::hostHonoursOfflineRate() const
