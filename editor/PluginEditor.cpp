@@ -221,6 +221,7 @@ void Tovan470AudioProcessorEditor::refreshUITheme()
 
 void Tovan470AudioProcessorEditor::buttonClicked (juce::Button* button)
 {
+    beginUndoTransaction();
     handleBoundButton (button);
 
     auto& ui = *pluginUI;
@@ -343,6 +344,9 @@ void Tovan470AudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
         if (boundSliders[i] != slider)
             continue;
 
+        if (slider != draggedSlider)
+            beginUndoTransaction();
+
         auto* parameter = boundSliderParams[i];
         const auto value = parameter->convertTo0to1 ((float) slider->getValue());
         parameter->setValueNotifyingHost (value);
@@ -359,19 +363,31 @@ void Tovan470AudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
 void Tovan470AudioProcessorEditor::sliderDragStarted (juce::Slider* slider)
 {
     for (int i = 0; i < boundSliders.size(); ++i)
-        if (boundSliders[i] == slider)
-            boundSliderParams[i]->beginChangeGesture();
+    {
+        if (boundSliders[i] != slider)
+            continue;
+
+        beginUndoTransaction();
+        draggedSlider = slider;
+        boundSliderParams[i]->beginChangeGesture();
+    }
 }
 
 void Tovan470AudioProcessorEditor::sliderDragEnded (juce::Slider* slider)
 {
     for (int i = 0; i < boundSliders.size(); ++i)
-        if (boundSliders[i] == slider)
-            boundSliderParams[i]->endChangeGesture();
+    {
+        if (boundSliders[i] != slider)
+            continue;
+
+        draggedSlider = nullptr;
+        boundSliderParams[i]->endChangeGesture();
+    }
 }
 
 void Tovan470AudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
 {
+    beginUndoTransaction();
     auto& settings = *pluginUI->geekTweaks;
 
     if (box == pluginUI->presetSelect.get())
@@ -418,6 +434,14 @@ bool Tovan470AudioProcessorEditor::editSlotIsB() const { return ! pluginUI->pres
 juce::ValueTree& Tovan470AudioProcessorEditor::slot (bool b) { return b ? audioProcessor.presetB : audioProcessor.presetA; }
 
 juce::UndoManager& Tovan470AudioProcessorEditor::undoManager (bool b) { return b ? undoManagerB : undoManagerA; }
+
+void Tovan470AudioProcessorEditor::beginUndoTransaction()
+{
+    // Without transactions every edit joins one endless transaction, which
+    // the managers' size limit can never trim.
+    undoManagerA.beginNewTransaction();
+    undoManagerB.beginNewTransaction();
+}
 
 bool Tovan470AudioProcessorEditor::isSlotModified (const juce::ValueTree& tree)
 {
