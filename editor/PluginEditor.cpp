@@ -289,7 +289,7 @@ void Tovan470AudioProcessorEditor::switchComparisonSlot (bool toB)
 
         if (auto xml = slot (toB).createXml())
         {
-            audioProcessor.loadStateFromXml (xml.get());
+            loadStateTellingHost (*xml);
 
             auto& box = *ui.presetSelect;
             const bool listed = topLevelPresetFile (audioProcessor.presetName).existsAsFile();
@@ -321,6 +321,24 @@ void Tovan470AudioProcessorEditor::switchComparisonSlot (bool toB)
 
     refreshUIState();
     trace ("Editor Preset" + letter + " - Force Refreshed cabinets. msSinceEditorCreated: " + juce::String ((juce::uint64) msSinceEditorCreated));
+}
+
+void Tovan470AudioProcessorEditor::loadStateTellingHost (const juce::XmlElement& xml)
+{
+    // The processor applies a state silently, as a host's own restore must
+    // be; a load the user made here has to reach the host's controls,
+    // automation and saved values, so each value that moved is announced,
+    // outside any gesture.
+    const auto& parameters = audioProcessor.getParameters();
+    juce::Array<float> before;
+    for (auto* parameter : parameters)
+        before.add (parameter->getValue());
+
+    audioProcessor.loadStateFromXml (&xml);
+
+    for (int i = 0; i < parameters.size(); ++i)
+        if (const auto value = parameters[i]->getValue(); value != before[i])
+            parameters[i]->setValueNotifyingHost (value);
 }
 
 void Tovan470AudioProcessorEditor::copyActiveSlotOntoOther()
@@ -545,7 +563,7 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
     if (! Tovan470AudioProcessor::isStateElement (xml.get()))
         return;
 
-    audioProcessor.loadStateFromXml (xml.get());
+    loadStateTellingHost (*xml);
     audioProcessor.presetName = file.getFileNameWithoutExtension();
     pluginUI->presetIncDec->setValue (pluginUI->presetSelect->getSelectedId(), juce::dontSendNotification);
     audioProcessor.masterPresetModified->setValueNotifyingHost (0.0f);

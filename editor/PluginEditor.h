@@ -91,6 +91,7 @@ private:
 
     void handleBoundButton (juce::Button*);
     void switchComparisonSlot (bool toB);
+    void loadStateTellingHost (const juce::XmlElement& xml);
     void copyActiveSlotOntoOther();
     void toggleSettingsPanel();
     void setOversamplingRate (juce::ComboBox*);
