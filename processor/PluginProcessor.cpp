@@ -580,6 +580,8 @@ void Tovan470AudioProcessor::suspendAndRefreshProcessor()
 
 bool Tovan470AudioProcessor::engineMatchesRateInForce() const
 {
+    // A rendering-mode switch rebuilds the engine on the audio thread.
+    const juce::ScopedLock lock (getCallbackLock());
     return engineFactor == oversamplingFactorForIndex (rateIndexInForce()) && engineMaxQuality == offlineRateInUse();
 }
 
