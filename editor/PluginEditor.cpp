@@ -221,6 +221,7 @@ void Tovan470AudioProcessorEditor::refreshUITheme()
 
 void Tovan470AudioProcessorEditor::buttonClicked (juce::Button* button)
 {
+    beginUndoTransaction();
     handleBoundButton (button);
 
     auto& ui = *pluginUI;
@@ -288,7 +289,7 @@ void Tovan470AudioProcessorEditor::switchComparisonSlot (bool toB)
 
         if (auto xml = slot (toB).createXml())
         {
-            audioProcessor.loadStateFromXml (xml.get());
+            loadStateTellingHost (*xml);
 
             auto& box = *ui.presetSelect;
             const bool listed = topLevelPresetFile (audioProcessor.presetName).existsAsFile();
@@ -322,6 +323,24 @@ void Tovan470AudioProcessorEditor::switchComparisonSlot (bool toB)
     trace ("Editor Preset" + letter + " - Force Refreshed cabinets. msSinceEditorCreated: " + juce::String ((juce::uint64) msSinceEditorCreated));
 }
 
+void Tovan470AudioProcessorEditor::loadStateTellingHost (const juce::XmlElement& xml)
+{
+    // The processor applies a state silently, as a host's own restore must
+    // be; a load the user made here has to reach the host's controls,
+    // automation and saved values, so each value that moved is announced,
+    // outside any gesture.
+    const auto& parameters = audioProcessor.getParameters();
+    juce::Array<float> before;
+    for (auto* parameter : parameters)
+        before.add (parameter->getValue());
+
+    audioProcessor.loadStateFromXml (&xml);
+
+    for (int i = 0; i < parameters.size(); ++i)
+        if (const auto value = parameters[i]->getValue(); value != before[i])
+            parameters[i]->setValueNotifyingHost (value);
+}
+
 void Tovan470AudioProcessorEditor::copyActiveSlotOntoOther()
 {
     const bool fromB = activeSlotIsB();
@@ -343,6 +362,9 @@ void Tovan470AudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
         if (boundSliders[i] != slider)
             continue;
 
+        if (slider != draggedSlider)
+            beginUndoTransaction();
+
         auto* parameter = boundSliderParams[i];
         const auto value = parameter->convertTo0to1 ((float) slider->getValue());
         parameter->setValueNotifyingHost (value);
@@ -359,19 +381,31 @@ void Tovan470AudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
 void Tovan470AudioProcessorEditor::sliderDragStarted (juce::Slider* slider)
 {
     for (int i = 0; i < boundSliders.size(); ++i)
-        if (boundSliders[i] == slider)
-            boundSliderParams[i]->beginChangeGesture();
+    {
+        if (boundSliders[i] != slider)
+            continue;
+
+        beginUndoTransaction();
+        draggedSlider = slider;
+        boundSliderParams[i]->beginChangeGesture();
+    }
 }
 
 void Tovan470AudioProcessorEditor::sliderDragEnded (juce::Slider* slider)
 {
     for (int i = 0; i < boundSliders.size(); ++i)
-        if (boundSliders[i] == slider)
-            boundSliderParams[i]->endChangeGesture();
+    {
+        if (boundSliders[i] != slider)
+            continue;
+
+        draggedSlider = nullptr;
+        boundSliderParams[i]->endChangeGesture();
+    }
 }
 
 void Tovan470AudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
 {
+    beginUndoTransaction();
     auto& settings = *pluginUI->geekTweaks;
 
     if (box == pluginUI->presetSelect.get())
@@ -401,7 +435,11 @@ void Tovan470AudioProcessorEditor::setOversamplingRate (juce::ComboBox* box)
     auto* parameter = box == pluginUI->geekTweaks->oversamplingOnline.get() ? audioProcessor.oversamplingOnline
                                                                             : audioProcessor.oversamplingOffline;
     parameter->setValueNotifyingHost (parameter->getNormalisableRange().convertTo0to1 ((float) box->getSelectedId()));
-    audioProcessor.suspendAndRefreshProcessor();
+
+    // Re-preparing clears the whole chain, an audible jump: only a new rate
+    // in force is worth it, not a box that merely shows the current one.
+    if (! audioProcessor.engineMatchesRateInForce())
+        audioProcessor.suspendAndRefreshProcessor();
 }
 
 //==============================================================================
@@ -414,6 +452,14 @@ bool Tovan470AudioProcessorEditor::editSlotIsB() const { return ! pluginUI->pres
 juce::ValueTree& Tovan470AudioProcessorEditor::slot (bool b) { return b ? audioProcessor.presetB : audioProcessor.presetA; }
 
 juce::UndoManager& Tovan470AudioProcessorEditor::undoManager (bool b) { return b ? undoManagerB : undoManagerA; }
+
+void Tovan470AudioProcessorEditor::beginUndoTransaction()
+{
+    // Without transactions every edit joins one endless transaction, which
+    // the managers' size limit can never trim.
+    undoManagerA.beginNewTransaction();
+    undoManagerB.beginNewTransaction();
+}
 
 bool Tovan470AudioProcessorEditor::isSlotModified (const juce::ValueTree& tree)
 {
@@ -517,7 +563,7 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
     if (! Tovan470AudioProcessor::isStateElement (xml.get()))
         return;
 
-    audioProcessor.loadStateFromXml (xml.get());
+    loadStateTellingHost (*xml);
     audioProcessor.presetName = file.getFileNameWithoutExtension();
     pluginUI->presetIncDec->setValue (pluginUI->presetSelect->getSelectedId(), juce::dontSendNotification);
     audioProcessor.masterPresetModified->setValueNotifyingHost (0.0f);

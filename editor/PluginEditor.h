@@ -91,6 +91,7 @@ private:
 
     void handleBoundButton (juce::Button*);
     void switchComparisonSlot (bool toB);
+    void loadStateTellingHost (const juce::XmlElement& xml);
     void copyActiveSlotOntoOther();
     void toggleSettingsPanel();
     void setOversamplingRate (juce::ComboBox*);
@@ -100,6 +101,8 @@ private:
     bool editSlotIsB() const;
     juce::ValueTree& slot (bool b);
     juce::UndoManager& undoManager (bool b);
+    // What follows, in either slot, is one user gesture: one undo step.
+    void beginUndoTransaction();
     static bool isSlotModified (const juce::ValueTree&);
 
     juce::Array<juce::File> findPresetFiles() const;
@@ -115,6 +118,9 @@ private:
                     const juce::StringArray& buttons, std::function<void (int)> onClosed);
     void launchSaveDialog (const juce::File& initialFile, std::function<void (const juce::File&)> onChosen);
     void closeQuestionsOfTheSaveDialog();
+
+    // The knob being dragged: its changes join the drag's transaction.
+    juce::Slider* draggedSlider = nullptr;
 
     juce::File lastSavedPreset;
     juce::String shownPresetName;

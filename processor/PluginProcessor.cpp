@@ -639,6 +639,13 @@ void Tovan470AudioProcessor::suspendAndRefreshProcessor()
     suspendProcessing (false);
 }
 
+bool Tovan470AudioProcessor::engineMatchesRateInForce() const
+{
+    // A rendering-mode switch rebuilds the engine on the audio thread.
+    const juce::ScopedLock lock (getCallbackLock());
+    return engineFactor == oversamplingFactorForIndex (rateIndexInForce()) && engineMaxQuality == offlineRateInUse();
+}
+
 int Tovan470AudioProcessor::oversamplingFactorForIndex (int index) const { return index >= 1 && index <= 6 ? 1 << (index - 1) : 2; }
 
 bool Tovan470AudioProcessor::hostHonoursOfflineRate() const

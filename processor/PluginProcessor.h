@@ -45,6 +45,8 @@ public:
     void updateParameters();
     void resetOversampling();
     void suspendAndRefreshProcessor();
+    // False once the rate index or quality in force differs from the engine's.
+    bool engineMatchesRateInForce() const;
     int oversamplingFactorForIndex (int index) const;
     bool hostHonoursOfflineRate() const;
 

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include <functional>
 
 // Two presets at the top level, "Alpha" (eq50 at 0.25) and "Beta" (0.75).
 class ABSlots : public EditorTest
@@ -136,4 +137,45 @@ TEST_F (ABSlots, ASlotWhosePresetFileIsGoneClearsTheBox)
     EXPECT_EQ (presetBox().getText(), juce::String());
     tick();
     EXPECT_EQ (presetBox().getText(), juce::String());
+}
+
+// Loads and switches made here reach the host as plain value changes, each
+// moved parameter once and outside any gesture; the host's own restore of
+// a state tells it nothing.
+TEST_F (ABSlots, TheHostHearsOfLoadsAndSwitchesButNotOfItsOwnRestore)
+{
+    const int eq50 = processor->eq50->getParameterIndex();
+    const struct
+    {
+        const char* name;
+        std::function<void()> action;
+        std::string eq50Events;
+        std::vector<float> eq50Values;
+    } cases[] = {
+        { "preset load", [this] { load ("Beta"); }, "c", { 0.75f } },
+        { "switch to B", [this] { click (*ui().presetB); }, "c", { 0.5f } },
+        { "switch back to A", [this] { click (*ui().presetA); }, "c", { 0.75f } },
+        { "slot copy", [this] { click (*ui().presetSwap); }, "", {} },
+        { "host restore", [this]
+          {
+              juce::MemoryBlock state;
+              juce::AudioProcessor::copyXmlToBinary (*juce::parseXML ("<TOVAN470SETTINGS eq50=\"0.125\"/>"), state);
+              processor->setStateInformation (state.getData(), (int) state.getSize());
+          },
+          "", {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        HostRecorder host;
+        processor->addListener (&host);
+        c.action();
+        processor->removeListener (&host);
+
+        EXPECT_EQ (host.kindsFor (eq50), c.eq50Events);
+        EXPECT_EQ (host.valuesFor (eq50), c.eq50Values);
+        EXPECT_EQ (host.kindsFor (processor->eq800->getParameterIndex()), "") << "unchanged, so not announced";
+    }
+    EXPECT_FLOAT_EQ (normalisedEq50(), 0.125f);
 }

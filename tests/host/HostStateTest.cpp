@@ -13,19 +13,6 @@ void runOneBlock (juce::AudioPluginInstance& plugin)
     plugin.processBlock (buffer, midi);
 }
 
-// The processor's own block inside the wrapper's state: the IComponent stream.
-std::unique_ptr<juce::XmlElement> processorStateInside (const juce::MemoryBlock& hostState)
-{
-    const auto head = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-    if (head == nullptr || head->getChildByName ("IComponent") == nullptr)
-        return nullptr;
-
-    juce::MemoryBlock component;
-    if (! component.fromBase64Encoding (head->getChildByName ("IComponent")->getAllSubText()))
-        return nullptr;
-
-    return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
-}
 } // namespace
 
 TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
@@ -49,7 +36,7 @@ TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
     juce::MemoryBlock saved;
     first->getStateInformation (saved);
 
-    const auto inner = processorStateInside (saved);
+    const auto inner = tovan_host::processorStateInside (saved);
     ASSERT_NE (inner, nullptr);
     EXPECT_EQ (inner->getTagName(), "TOVAN470SETTINGS");
     EXPECT_EQ (inner->getStringAttribute ("pluginVersion"), "1.0.1");
@@ -71,7 +58,7 @@ TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
 
     juce::MemoryBlock resaved;
     second->getStateInformation (resaved);
-    const auto innerAgain = processorStateInside (resaved);
+    const auto innerAgain = tovan_host::processorStateInside (resaved);
     ASSERT_NE (innerAgain, nullptr);
     EXPECT_TRUE (innerAgain->isEquivalentTo (inner.get(), false));
 }

@@ -27,6 +27,20 @@ inline juce::AudioProcessorParameter* parameterNamed (juce::AudioProcessor& plug
     return nullptr;
 }
 
+// The processor's own block inside the wrapper's state: the IComponent stream.
+inline std::unique_ptr<juce::XmlElement> processorStateInside (const juce::MemoryBlock& hostState)
+{
+    const auto head = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    if (head == nullptr || head->getChildByName ("IComponent") == nullptr)
+        return nullptr;
+
+    juce::MemoryBlock component;
+    if (! component.fromBase64Encoding (head->getChildByName ("IComponent")->getAllSubText()))
+        return nullptr;
+
+    return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
+}
+
 // Returns the prepared instance, or nullptr with the reason in `error`.
 inline std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (double sampleRate = 48000.0,
                                                                    int blockSize = 512,
