@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config git
     juce-modules-source juce-tools
     libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev
-    libxcursor-dev libxext-dev libasound2-dev
+    libxcursor-dev libxext-dev libxtst-dev libasound2-dev
     libpng-dev libjpeg-dev zlib1g-dev libflac-dev libvorbis-dev libogg-dev
     libgtest-dev googletest libbenchmark-dev
     xvfb xauth zip
