@@ -1,5 +1,6 @@
 #include "PluginEditor.h"
 #include "BinaryData.h"
+#include "GuardedXml.h"
 #include "OrvWidget.h"
 
 namespace
@@ -503,17 +504,7 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
     trace ("Calling Editor: loadPreset");
 
     const auto file = presetFileToLoad (presetName);
-    if (! file.existsAsFile())
-        return;
-
-    // A device or a pipe has no size and would be read until memory runs out
-    // or a writer comes; a real preset is a few hundred bytes.
-    constexpr juce::int64 largestPresetFile = 1 << 20;
-    if (const auto size = file.getSize(); size <= 0 || size > largestPresetFile)
-        return;
-
-    // Parsed from its text, so a DOCTYPE cannot pull in other files.
-    const auto xml = juce::parseXML (file.loadFileAsString());
+    const auto xml = GuardedXml::parseFile (file);
     if (! Tovan470AudioProcessor::isStateElement (xml.get()))
         return;
 
