@@ -2,6 +2,9 @@
 #include "BinaryData.h"
 #include "GuardedXml.h"
 #include "OrvWidget.h"
+#include <deque>
+#include <filesystem>
+#include <set>
 
 namespace
 {
@@ -471,10 +474,21 @@ void Tovan470AudioProcessorEditor::populatePresetBrowser()
     rememberShownPreset();
 }
 
+namespace
+{
+// The folder with every link resolved; a folder that cannot be resolved
+// stands for itself.
+std::string realPathOf (const juce::File& folder)
+{
+    std::error_code error;
+    const auto real = std::filesystem::canonical (folder.getFullPathName().toStdString(), error);
+    return error ? folder.getFullPathName().toStdString() : real.string();
+}
+} // namespace
+
 juce::Array<juce::File> Tovan470AudioProcessorEditor::findPresetFiles() const
 {
-    // Full paths in order without regard to case, on every platform; a link
-    // back to a parent folder is not followed round in circles.
+    // Full paths in order without regard to case, on every platform.
     struct ByPathIgnoringCase
     {
         static int compareElements (const juce::File& a, const juce::File& b)
@@ -488,12 +502,37 @@ juce::Array<juce::File> Tovan470AudioProcessorEditor::findPresetFiles() const
     if (folder == juce::File())
         return sorted;
 
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*", juce::File::findFiles,
-                                                            juce::File::FollowSymlinks::noCycles))
+    // Links are followed, but each real folder is walked once, by the
+    // shallowest path that reaches it: folders linking to each other would
+    // otherwise make the walk endless. The depth bound keeps a very deep tree
+    // from stalling the editor.
+    constexpr int deepestSubfolder = 16;
+    std::set<std::string> walked;
+    std::deque<std::pair<juce::File, int>> pending { { folder, 0 } };
+
+    while (! pending.empty())
     {
-        const auto file = entry.getFile();
-        if (file.getFileName().endsWithIgnoreCase (".xml"))
-            sorted.addSorted (order, file);
+        const auto [current, depth] = pending.front();
+        pending.pop_front();
+
+        if (! walked.insert (realPathOf (current)).second)
+            continue;
+
+        auto children = current.findChildFiles (juce::File::findFilesAndDirectories, false);
+        children.sort();
+
+        for (const auto& child : children)
+        {
+            if (child.isDirectory())
+            {
+                if (depth < deepestSubfolder)
+                    pending.emplace_back (child, depth + 1);
+            }
+            else if (child.getFileName().endsWithIgnoreCase (".xml"))
+            {
+                sorted.addSorted (order, child);
+            }
+        }
     }
 
     return sorted;
