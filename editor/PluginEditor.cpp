@@ -1,6 +1,10 @@
 #include "PluginEditor.h"
 #include "BinaryData.h"
+#include "GuardedXml.h"
 #include "OrvWidget.h"
+#include <deque>
+#include <filesystem>
+#include <set>
 
 namespace
 {
@@ -516,10 +520,21 @@ void Tovan470AudioProcessorEditor::populatePresetBrowser()
     rememberShownPreset();
 }
 
+namespace
+{
+// The folder with every link resolved; a folder that cannot be resolved
+// stands for itself.
+std::string realPathOf (const juce::File& folder)
+{
+    std::error_code error;
+    const auto real = std::filesystem::canonical (folder.getFullPathName().toStdString(), error);
+    return error ? folder.getFullPathName().toStdString() : real.string();
+}
+} // namespace
+
 juce::Array<juce::File> Tovan470AudioProcessorEditor::findPresetFiles() const
 {
-    // Full paths in order without regard to case, on every platform; a link
-    // back to a parent folder is not followed round in circles.
+    // Full paths in order without regard to case, on every platform.
     struct ByPathIgnoringCase
     {
         static int compareElements (const juce::File& a, const juce::File& b)
@@ -533,12 +548,37 @@ juce::Array<juce::File> Tovan470AudioProcessorEditor::findPresetFiles() const
     if (folder == juce::File())
         return sorted;
 
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*", juce::File::findFiles,
-                                                            juce::File::FollowSymlinks::noCycles))
+    // Links are followed, but each real folder is walked once, by the
+    // shallowest path that reaches it: folders linking to each other would
+    // otherwise make the walk endless. The depth bound keeps a very deep tree
+    // from stalling the editor.
+    constexpr int deepestSubfolder = 16;
+    std::set<std::string> walked;
+    std::deque<std::pair<juce::File, int>> pending { { folder, 0 } };
+
+    while (! pending.empty())
     {
-        const auto file = entry.getFile();
-        if (file.getFileName().endsWithIgnoreCase (".xml"))
-            sorted.addSorted (order, file);
+        const auto [current, depth] = pending.front();
+        pending.pop_front();
+
+        if (! walked.insert (realPathOf (current)).second)
+            continue;
+
+        auto children = current.findChildFiles (juce::File::findFilesAndDirectories, false);
+        children.sort();
+
+        for (const auto& child : children)
+        {
+            if (child.isDirectory())
+            {
+                if (depth < deepestSubfolder)
+                    pending.emplace_back (child, depth + 1);
+            }
+            else if (child.getFileName().endsWithIgnoreCase (".xml"))
+            {
+                sorted.addSorted (order, child);
+            }
+        }
     }
 
     return sorted;
@@ -549,17 +589,7 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
     trace ("Calling Editor: loadPreset");
 
     const auto file = presetFileToLoad (presetName);
-    if (! file.existsAsFile())
-        return;
-
-    // A device or a pipe has no size and would be read until memory runs out
-    // or a writer comes; a real preset is a few hundred bytes.
-    constexpr juce::int64 largestPresetFile = 1 << 20;
-    if (const auto size = file.getSize(); size <= 0 || size > largestPresetFile)
-        return;
-
-    // Parsed from its text, so a DOCTYPE cannot pull in other files.
-    const auto xml = juce::parseXML (file.loadFileAsString());
+    const auto xml = GuardedXml::parseFile (file);
     if (! Tovan470AudioProcessor::isStateElement (xml.get()))
         return;
 

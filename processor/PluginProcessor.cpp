@@ -1,5 +1,6 @@
 #include "PluginProcessor.h"
 #include "PluginEditor.h"
+#include "GuardedXml.h"
 
 namespace
 {
@@ -683,15 +684,10 @@ constexpr const char* stateTag = "TOVAN470SETTINGS";
 // value is limited to 0..1 here.
 std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juce::String& name)
 {
-    if (! xml.hasAttribute (name))
-        return std::nullopt;
+    if (const auto value = GuardedXml::readNumber (xml, name))
+        return (float) juce::jlimit (0.0, 1.0, *value);
 
-    const auto value = xml.getDoubleAttribute (name);
-
-    if (! std::isfinite (value))
-        return std::nullopt;
-
-    return (float) juce::jlimit (0.0, 1.0, value);
+    return std::nullopt;
 }
 
 juce::ValueTree& activeSlot (Tovan470AudioProcessor& processor)
@@ -753,10 +749,8 @@ void Tovan470AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void Tovan470AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr)
-        return;
-
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    // Not getXmlFromBinary: it hands the host's text to the parser unchecked.
+    const auto xml = GuardedXml::parseHostBlock (data, sizeInBytes);
     loadStateFromXml (xml.get());
 }
 
@@ -860,12 +854,9 @@ void Tovan470AudioProcessor::savePrefs()
 
 void Tovan470AudioProcessor::loadPrefs()
 {
-    if (! prefsFile.exists())
-        return;
-
-    // Parsed from its text: a document read from the file itself would resolve
-    // external entities against the files beside it.
-    const auto xml = juce::parseXML (prefsFile.loadFileAsString());
+    // Like a preset file: a pipe or device in its place gives the defaults
+    // rather than blocking or reading without end.
+    const auto xml = GuardedXml::parseFile (prefsFile);
 
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("Tovan470Prefs"))
         return;

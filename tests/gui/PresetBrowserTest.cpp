@@ -1,4 +1,6 @@
 #include "EditorTestSupport.h"
+#include "HangGuard.h"
+#include "HostileXmlTexts.h"
 #include <sys/stat.h>
 
 class PresetBrowser : public EditorTest
@@ -43,6 +45,36 @@ TEST_F (PresetBrowser, AFolderLinkedBackIntoItselfIsWalkedOnce)
     ASSERT_TRUE (presetFolder().createSymbolicLink (presetFolder().getChildFile ("Sub/loop"), true));
     refresh();
     EXPECT_EQ (boxItems(), (juce::StringArray { "a", "b" }));
+}
+
+// Two folders that link to each other, two links each way, inside the preset
+// folder and outside it behind two links: reached through a link, the walk
+// between them never ends (a link back to an ancestor is not what stops it).
+// Each real folder is walked once, so presets reached through several links
+// are listed once.
+TEST_F (PresetBrowser, FoldersLinkedToEachOtherAreWalkedOnceEach)
+{
+    replacePresets ({ { "Top.xml", 0.1f }, { "a/InA.xml", 0.1f }, { "b/InB.xml", 0.1f } });
+    const auto elsewhere = home.folder.getChildFile ("Elsewhere");
+    writePreset (elsewhere.getChildFile ("c/InC.xml"), 0.1f);
+    writePreset (elsewhere.getChildFile ("d/InD.xml"), 0.1f);
+
+    const auto linkTwice = [] (const juce::File& folder, const char* target)
+    {
+        for (const auto* name : { "l1", "l2" })
+            ASSERT_TRUE (juce::File::createSymbolicLink (folder.getChildFile (name), target, false));
+    };
+    linkTwice (presetFolder().getChildFile ("a"), "../b");
+    linkTwice (presetFolder().getChildFile ("b"), "../a");
+    linkTwice (elsewhere.getChildFile ("c"), "../d");
+    linkTwice (elsewhere.getChildFile ("d"), "../c");
+    for (const auto* link : { "ext1", "ext2" })
+        ASSERT_TRUE (elsewhere.getChildFile ("c").createSymbolicLink (presetFolder().getChildFile (link), false));
+
+    finishOrEndTheRun ("listing linked preset folders", [this] { editor->populatePresetBrowser(); });
+    deliverPendingMessages();
+
+    EXPECT_EQ (boxItems(), (juce::StringArray { "InA", "InB", "InC", "InD", "Top" }));
 }
 
 TEST_F (PresetBrowser, SelectsTheCurrentPresetTheLaterOfTwoSameNames)
@@ -273,3 +305,37 @@ TEST_F (PresetBrowser, FollowsAHostRestoreAtTheNextTick)
     tick();
     EXPECT_EQ (presetBox().getText(), juce::String ("Restored"));
 }
+
+// Hostile preset files: a refused file loads nothing, as one that does not
+// parse.
+class HostilePresetFile : public PresetBrowser, public ::testing::WithParamInterface<hostile_xml::Case> {};
+
+TEST_P (HostilePresetFile, IsReadAsDescribed)
+{
+    const auto& c = GetParam();
+    replacePresets ({});
+    ASSERT_TRUE (presetFolder().getChildFile ("Hostile.xml").replaceWithData (c.text.data(), c.text.size()));
+    refresh();
+    processor->masterPresetModified->setValueNotifyingHost (1.0f);
+    tick (5);
+    const auto before = loadedState();
+    const auto eq50Before = normalisedEq50();
+
+    chooseItem ("Hostile");
+
+    if (c.outcome == hostile_xml::Outcome::refused)
+    {
+        EXPECT_EQ (loadedState(), before);
+        return;
+    }
+
+    EXPECT_FALSE (processor->masterPresetModified->get());
+    const auto expected = c.outcome == hostile_xml::Outcome::valueZero      ? 0.0f
+                          : c.outcome == hostile_xml::Outcome::valueAsWritten ? hostile_xml::writtenValue
+                                                                               : eq50Before;
+    EXPECT_NEAR (normalisedEq50(), expected, 1.0e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P (PresetBrowser, HostilePresetFile,
+                          ::testing::ValuesIn (hostile_xml::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\"")),
+                          hostile_xml::caseName);

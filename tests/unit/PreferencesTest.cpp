@@ -157,6 +157,7 @@ TEST (Preferences, ExternalEntitiesAreNotResolved)
     writePrefs (home, R"(<!DOCTYPE Tovan470Prefs SYSTEM "theme.dtd"><Tovan470Prefs showTooltips="0" isThemeGray="&grey;"/>)");
     ASSERT_TRUE (home.prefsFile().getSiblingFile ("theme.dtd").replaceWithText (R"(<!ENTITY grey "1">)"));
 
+    // A DOCTYPE makes the file count as one that does not parse.
     Tovan470AudioProcessor processor;
-    EXPECT_EQ (Preferences::of (processor), (Preferences { 2, 3, false, false }));
+    EXPECT_EQ (Preferences::of (processor), defaults);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <JuceHeader.h>
+#include <optional>
+
+// Reading XML that comes from outside the plug-in: host state blocks, preset
+// files and the preferences file.
+//
+// The framework's parser recurses once per element, expands entities
+// recursively, loops on a processing instruction followed by text inside an
+// element and reads past a cut multi-byte character. So text reaches it only
+// when it is strict UTF-8, holds no DOCTYPE and no processing instruction
+// besides the leading XML declaration, and nests no deeper than a small bound
+// (the plug-in's own files hold a single element). Anything else counts as
+// text that does not parse: the readers give no element.
+namespace GuardedXml
+{
+// A preset or preferences file is a few hundred bytes; a host block the same.
+constexpr size_t largestText = 1 << 20;
+// Elements open at once, well above the one element of the plug-in's files.
+constexpr int deepestNesting = 8;
+
+// The document element of the text up to its first NUL, or none when the
+// text is refused or does not parse.
+std::unique_ptr<juce::XmlElement> parse (const void* text, size_t size);
+
+// The element inside the framework's binary XML block (magic, 32-bit
+// little-endian byte count, text), read without the framework's parser
+// seeing unchecked text.
+std::unique_ptr<juce::XmlElement> parseHostBlock (const void* data, int sizeInBytes);
+
+// The content of a regular file of 1 byte to largestText, or none: pipes,
+// devices and folders are never read (opening a pipe does not wait for a
+// writer) and a file growing past the bound is refused.
+std::optional<juce::MemoryBlock> readSmallRegularFile (const juce::File& file);
+
+// parse() of readSmallRegularFile(); parsed from its text, so nothing in it
+// can make the parser open other files.
+std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file);
+
+// The attribute's leading decimal number, read as the framework reads one
+// (leading white space skipped, text that does not begin with a number reads
+// as 0) but without its exponent overflow: none when the attribute is
+// missing, names NaN or infinity, or lies beyond double range; a number too
+// tiny for a double reads as 0.
+std::optional<double> readNumber (const juce::XmlElement& xml, const juce::String& attributeName);
+} // namespace GuardedXml
