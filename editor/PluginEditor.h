@@ -95,10 +95,14 @@ private:
     void toggleSettingsPanel();
     void setOversamplingRate (juce::ComboBox*);
 
-    // Slot B or slot A, each with its own undo manager.
+    // Slot B or slot A, each with its own undo manager. The host's state
+    // calls replace the slots from other threads: slot() is used only under
+    // the processor's state lock, slotCopy() takes it.
     bool activeSlotIsB() const;
     bool editSlotIsB() const;
     juce::ValueTree& slot (bool b);
+    juce::ValueTree slotCopy (bool b);
+    bool isActiveSlotModified();
     juce::UndoManager& undoManager (bool b);
     static bool isSlotModified (const juce::ValueTree&);
 
