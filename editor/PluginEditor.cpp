@@ -277,6 +277,7 @@ void Tovan470AudioProcessorEditor::handleBoundButton (juce::Button* button)
             parameter->endChangeGesture();
 
         const bool b = editSlotIsB();
+        const juce::ScopedLock lock (audioProcessor.getStateLock());
         slot (b).setProperty (parameter->paramID, (double) value, &undoManager (b));
     }
 }
@@ -291,16 +292,16 @@ void Tovan470AudioProcessorEditor::switchComparisonSlot (bool toB)
     {
         audioProcessor.isPresetB->setValueNotifyingHost (toB ? 1.0f : 0.0f);
 
-        if (auto xml = slot (toB).createXml())
+        if (auto xml = slotCopy (toB).createXml())
         {
             loadStateTellingHost (*xml);
 
             auto& box = *ui.presetSelect;
-            const bool listed = topLevelPresetFile (audioProcessor.presetName).existsAsFile();
+            const bool listed = topLevelPresetFile (audioProcessor.getPresetName()).existsAsFile();
             box.setText (listed ? xml->getStringAttribute ("presetName") : juce::String(), juce::dontSendNotification);
 
             const auto text = box.getText();
-            if (isSlotModified (slot (toB)))
+            if (isSlotModified (slotCopy (toB)))
             {
                 if (! text.startsWith ("*"))
                 {
@@ -348,6 +349,7 @@ void Tovan470AudioProcessorEditor::loadStateTellingHost (const juce::XmlElement&
 void Tovan470AudioProcessorEditor::copyActiveSlotOntoOther()
 {
     const bool fromB = activeSlotIsB();
+    const juce::ScopedLock lock (audioProcessor.getStateLock());
     slot (! fromB).copyPropertiesFrom (slot (fromB), &undoManager (! fromB));
 }
 
@@ -374,7 +376,10 @@ void Tovan470AudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
         parameter->setValueNotifyingHost (value);
 
         const bool b = editSlotIsB();
-        slot (b).setProperty (parameter->paramID, (double) value, &undoManager (b));
+        {
+            const juce::ScopedLock lock (audioProcessor.getStateLock());
+            slot (b).setProperty (parameter->paramID, (double) value, &undoManager (b));
+        }
         setPresetModified();
     }
 
@@ -455,6 +460,18 @@ bool Tovan470AudioProcessorEditor::editSlotIsB() const { return ! pluginUI->pres
 
 juce::ValueTree& Tovan470AudioProcessorEditor::slot (bool b) { return b ? audioProcessor.presetB : audioProcessor.presetA; }
 
+juce::ValueTree Tovan470AudioProcessorEditor::slotCopy (bool b)
+{
+    const juce::ScopedLock lock (audioProcessor.getStateLock());
+    return slot (b).createCopy();
+}
+
+bool Tovan470AudioProcessorEditor::isActiveSlotModified()
+{
+    const juce::ScopedLock lock (audioProcessor.getStateLock());
+    return isSlotModified (slot (activeSlotIsB()));
+}
+
 juce::UndoManager& Tovan470AudioProcessorEditor::undoManager (bool b) { return b ? undoManagerB : undoManagerA; }
 
 void Tovan470AudioProcessorEditor::beginUndoTransaction()
@@ -483,6 +500,7 @@ void Tovan470AudioProcessorEditor::populatePresetBrowser()
     presetFiles.clear();
 
     auto files = findPresetFiles();
+    const auto currentName = audioProcessor.getPresetName();
 
     int id = 1;
     for (const auto& file : files)
@@ -494,12 +512,12 @@ void Tovan470AudioProcessorEditor::populatePresetBrowser()
         box.addItem (name, id);
         presetFiles.add (file);
 
-        if (name == audioProcessor.presetName)
+        if (name == currentName)
         {
             box.setSelectedId (id, juce::dontSendNotification);
 
             const bool b = activeSlotIsB();
-            const auto flag = slot (b).getProperty (modifiedProperty);
+            const auto flag = slotCopy (b).getProperty (modifiedProperty);
             trace (juce::String ("Calling Editor: populatePresetBrowser: get preset") + (b ? "B" : "A")
                    + " is modified?" + flag.toString());
 
@@ -594,13 +612,17 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
         return;
 
     loadStateTellingHost (*xml);
-    audioProcessor.presetName = file.getFileNameWithoutExtension();
+    audioProcessor.setPresetName (file.getFileNameWithoutExtension());
     pluginUI->presetIncDec->setValue (pluginUI->presetSelect->getSelectedId(), juce::dontSendNotification);
     audioProcessor.masterPresetModified->setValueNotifyingHost (0.0f);
     msSincePresetLoaded = 0;
 
+    const auto loaded = juce::ValueTree::fromXml (*xml);
     const bool b = activeSlotIsB();
-    slot (b).copyPropertiesFrom (juce::ValueTree::fromXml (*xml), &undoManager (b));
+    {
+        const juce::ScopedLock lock (audioProcessor.getStateLock());
+        slot (b).copyPropertiesFrom (loaded, &undoManager (b));
+    }
 
     rememberShownPreset();
 }
@@ -633,7 +655,7 @@ juce::File Tovan470AudioProcessorEditor::presetFileToLoad (const juce::String& n
 
 void Tovan470AudioProcessorEditor::savePresetAs()
 {
-    const auto initialFile = topLevelPresetFile (audioProcessor.presetName);
+    const auto initialFile = topLevelPresetFile (audioProcessor.getPresetName());
 
     juce::Component::SafePointer<Tovan470AudioProcessorEditor> safeThis (this);
     chooseFileToSave (initialFile != juce::File() ? initialFile : audioProcessor.pluginFolder,
@@ -671,20 +693,23 @@ void Tovan470AudioProcessorEditor::saveChosenFile (const juce::File& chosen)
 
 void Tovan470AudioProcessorEditor::writePreset (const juce::File& target)
 {
-    const auto previousName = audioProcessor.presetName;
+    const auto previousName = audioProcessor.getPresetName();
     const auto previousModified = audioProcessor.masterPresetModified->get() ? 1.0f : 0.0f;
     const bool b = activeSlotIsB();
-    const auto previousSlot = slot (b).createCopy();
+    const auto previousSlot = slotCopy (b);
 
     audioProcessor.masterPresetModified->setValueNotifyingHost (0.0f);
-    audioProcessor.presetName = target.getFileNameWithoutExtension();
+    audioProcessor.setPresetName (target.getFileNameWithoutExtension());
     const auto xml = audioProcessor.getStateAsXml();
 
     if (! xml.writeTo (target, Tovan470AudioProcessor::fileFormat()))
     {
-        audioProcessor.presetName = previousName;
+        audioProcessor.setPresetName (previousName);
         audioProcessor.masterPresetModified->setValueNotifyingHost (previousModified);
-        slot (b) = previousSlot;
+        {
+            const juce::ScopedLock lock (audioProcessor.getStateLock());
+            slot (b) = previousSlot;
+        }
 
         showAlert (audioProcessor.getName() + " - " + juce::translate ("Save Error"),
                    juce::translate ("The preset could not be written to") + "\r" + target.getFullPathName(),
@@ -715,7 +740,10 @@ void Tovan470AudioProcessorEditor::setPresetModified()
     audioProcessor.masterPresetModified->setValueNotifyingHost (1.0f);
 
     const bool b = activeSlotIsB();
-    slot (b).setProperty (modifiedProperty, true, &undoManager (b));
+    {
+        const juce::ScopedLock lock (audioProcessor.getStateLock());
+        slot (b).setProperty (modifiedProperty, true, &undoManager (b));
+    }
 
     auto& box = *pluginUI->presetSelect;
     if (! box.getText().startsWith ("*"))
@@ -729,19 +757,20 @@ void Tovan470AudioProcessorEditor::followProcessorPreset()
 {
     // A host restore changes the name or the flag behind the editor's back;
     // what the editor itself changed it has already shown.
-    const bool modified = isSlotModified (slot (activeSlotIsB()));
-    if (audioProcessor.presetName == shownPresetName && modified == shownPresetModified)
+    const auto name = audioProcessor.getPresetName();
+    const bool modified = isActiveSlotModified();
+    if (name == shownPresetName && modified == shownPresetModified)
         return;
 
-    pluginUI->presetSelect->setText (modified ? "* " + audioProcessor.presetName : audioProcessor.presetName,
-                                     juce::dontSendNotification);
-    rememberShownPreset();
+    pluginUI->presetSelect->setText (modified ? "* " + name : name, juce::dontSendNotification);
+    shownPresetName = name;
+    shownPresetModified = modified;
 }
 
 void Tovan470AudioProcessorEditor::rememberShownPreset()
 {
-    shownPresetName = audioProcessor.presetName;
-    shownPresetModified = isSlotModified (slot (activeSlotIsB()));
+    shownPresetName = audioProcessor.getPresetName();
+    shownPresetModified = isActiveSlotModified();
 }
 
 //==============================================================================

@@ -96,10 +96,14 @@ private:
     void toggleSettingsPanel();
     void setOversamplingRate (juce::ComboBox*);
 
-    // Slot B or slot A, each with its own undo manager.
+    // Slot B or slot A, each with its own undo manager. The host's state
+    // calls replace the slots from other threads: slot() is used only under
+    // the processor's state lock, slotCopy() takes it.
     bool activeSlotIsB() const;
     bool editSlotIsB() const;
     juce::ValueTree& slot (bool b);
+    juce::ValueTree slotCopy (bool b);
+    bool isActiveSlotModified();
     juce::UndoManager& undoManager (bool b);
     // What follows, in either slot, is one user gesture: one undo step.
     void beginUndoTransaction();

@@ -129,12 +129,21 @@ void applyGain (juce::dsp::Gain<float>& gain, const juce::dsp::AudioBlock<float>
 
 void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
+    const auto factor = oversamplingFactorForIndex (rateIndexInForce());
+    const auto maxQuality = offlineRateInUse();
+    // Built before the lock, so a block waiting for it does not also wait for
+    // the engine's allocations; the one it replaces goes after the lock.
+    auto engine = makeEngine (factor, maxQuality, samplesPerBlock);
+
+    // Hosts may prepare on any thread, and a restore's reset() or a block may
+    // be using the chain meanwhile.
+    const juce::ScopedLock lock (getCallbackLock());
+
     preparedSampleRate = sampleRate;
     preparedBlockSize = samplesPerBlock;
 
     const auto channels = juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels());
     lastNonRealtime = isNonRealtime();
-    const auto factor = oversamplingFactorForIndex (rateIndexInForce());
 
     const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) samplesPerBlock, (juce::uint32) channels };
     const juce::dsp::ProcessSpec oversampledSpec { (double) (float) (factor * sampleRate),
@@ -154,7 +163,7 @@ void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
     distortion.prepare (oversampledSpec);
     eqBands.prepare (engineChannelCount());
 
-    resetOversampling();
+    swapEngine (engine, factor, maxQuality);
     chainWasRunning = true;
 
     updateParameters();
@@ -604,13 +613,26 @@ void Tovan470AudioProcessor::resetOversampling()
 {
     const auto factor = oversamplingFactorForIndex (rateIndexInForce());
     const auto maxQuality = offlineRateInUse();
+    auto engine = makeEngine (factor, maxQuality, preparedBlockSize);
 
-    auto engine = std::make_unique<juce::dsp::Oversampling<float>> (
-        (size_t) engineChannelCount(), (size_t) juce::findHighestSetBit ((juce::uint32) factor),
-        juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, maxQuality, false);
-    engine->initProcessing ((size_t) juce::jmax (0, preparedBlockSize));
+    const juce::ScopedLock lock (getCallbackLock());
+    swapEngine (engine, factor, maxQuality);
+}
 
-    oversampler = std::move (engine);
+std::unique_ptr<Tovan470AudioProcessor::Engine> Tovan470AudioProcessor::makeEngine (int factor, bool maxQuality, int samplesPerBlock) const
+{
+    auto engine = std::make_unique<Engine> ((size_t) engineChannelCount(), (size_t) juce::findHighestSetBit ((juce::uint32) factor),
+                                            Engine::filterHalfBandFIREquiripple, maxQuality, false);
+    engine->initProcessing ((size_t) juce::jmax (0, samplesPerBlock));
+    return engine;
+}
+
+// Call under the callback lock, which blocks and a restore's reset() hold
+// while they use the engine. The caller's pointer receives the engine
+// replaced, to free after the lock.
+void Tovan470AudioProcessor::swapEngine (std::unique_ptr<Engine>& engine, int factor, bool maxQuality)
+{
+    std::swap (oversampler, engine);
     engineFactor = factor;
     engineMaxQuality = maxQuality;
     reportLatency();
@@ -690,11 +712,24 @@ std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juc
     return std::nullopt;
 }
 
+// Call with the state lock held.
 juce::ValueTree& activeSlot (Tovan470AudioProcessor& processor)
 {
     return processor.isPresetB->get() ? processor.presetB : processor.presetA;
 }
 } // namespace
+
+juce::String Tovan470AudioProcessor::getPresetName() const
+{
+    const juce::ScopedLock lock (stateLock);
+    return presetName;
+}
+
+void Tovan470AudioProcessor::setPresetName (const juce::String& name)
+{
+    const juce::ScopedLock lock (stateLock);
+    presetName = name;
+}
 
 juce::XmlElement::TextFormat Tovan470AudioProcessor::fileFormat()
 {
@@ -709,12 +744,17 @@ juce::XmlElement Tovan470AudioProcessor::getStateAsXml()
 {
     juce::XmlElement xml (stateTag);
     xml.setAttribute ("pluginVersion", JucePlugin_VersionString);
-    xml.setAttribute ("presetName", presetName);
+    xml.setAttribute ("presetName", getPresetName());
 
     for (auto* parameter : getParameters())
         xml.setAttribute (parameter->getName (256), (double) parameter->getValue());
 
-    activeSlot (*this) = juce::ValueTree::fromXml (xml);
+    // The tree it replaces is freed after the lock.
+    auto tree = juce::ValueTree::fromXml (xml);
+    {
+        const juce::ScopedLock lock (stateLock);
+        std::swap (activeSlot (*this), tree);
+    }
     return xml;
 }
 
@@ -729,16 +769,23 @@ void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
     if (! isStateElement (xml))
         return;
 
-    // Hosts restore on threads of their choosing; never change the chain
-    // under a running block.
+    auto name = xml->getStringAttribute ("presetName");
+    auto tree = juce::ValueTree::fromXml (*xml);
+
+    // Hosts restore on threads of their choosing; a block sees all of the
+    // values or none of them, and never a chain being reset.
     const juce::ScopedLock sl (getCallbackLock());
 
     for (auto* parameter : getParameters())
         if (const auto value = readNormalisedValue (*xml, parameter->getName (256)))
             parameter->setValue (*value);
 
-    presetName = xml->getStringAttribute ("presetName");
-    activeSlot (*this) = juce::ValueTree::fromXml (*xml);
+    {
+        // What they replace is freed after the lock.
+        const juce::ScopedLock lock (stateLock);
+        std::swap (presetName, name);
+        std::swap (activeSlot (*this), tree);
+    }
     reset();
 }
 

@@ -60,6 +60,14 @@ public:
 
     void savePrefs();
 
+    // presetName and the two slots are shared between the host's state calls,
+    // which come on threads of the host's choosing, and the editor. Read or
+    // edit them only under this lock; the audio thread never takes it. Never
+    // take the callback lock while holding this one.
+    const juce::CriticalSection& getStateLock() const noexcept { return stateLock; }
+    juce::String getPresetName() const;
+    void setPresetName (const juce::String& name);
+
     //==========================================================================
     juce::AudioParameterFloat* inGain = nullptr;
     juce::AudioParameterFloat* outGain = nullptr;
@@ -90,6 +98,10 @@ public:
     juce::PluginHostType hostType;
 
 private:
+    using Engine = juce::dsp::Oversampling<float>;
+    std::unique_ptr<Engine> makeEngine (int factor, bool maxQuality, int samplesPerBlock) const;
+    void swapEngine (std::unique_ptr<Engine>& engine, int factor, bool maxQuality);
+
     void processOversampled (const juce::dsp::ProcessContextReplacing<float>& context);
     void updateEqFilters (float sampleRate);
     void initBandTable();
@@ -180,6 +192,8 @@ private:
     // False after a block that did not run the chain (switch off, host
     // bypass), so the next running block starts from clean filter history.
     bool chainWasRunning = true;
+
+    juce::CriticalSection stateLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tovan470AudioProcessor)
 };

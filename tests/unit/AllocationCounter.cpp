@@ -3,6 +3,53 @@
 #include <cstdlib>
 #include <new>
 
+#if defined (__SANITIZE_ADDRESS__) || defined (__SANITIZE_THREAD__)
+ #define TOVAN_COUNT_THROUGH_SANITIZER 1
+ #if __has_include(<sanitizer/allocator_interface.h>)
+  #include <sanitizer/allocator_interface.h>
+ #else
+// Debian's GCC has the sanitizers' runtimes but not their headers.
+extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, std::size_t),
+                                                         void (*) (const volatile void*));
+ #endif
+#endif
+
+namespace
+{
+thread_local bool counting = false;
+thread_local std::size_t allocations = 0;
+
+void noteAllocation()
+{
+    if (counting)
+        ++allocations;
+}
+} // namespace
+
+AllocationCountingScope::AllocationCountingScope()
+{
+    allocations = 0;
+    counting = true;
+}
+
+AllocationCountingScope::~AllocationCountingScope() { counting = false; }
+
+std::size_t AllocationCountingScope::count() const { return allocations; }
+
+#if TOVAN_COUNT_THROUGH_SANITIZER
+
+// The sanitizer owns the heap and must see every block; its hooks report
+// each malloc and operator new to us.
+namespace
+{
+void countAllocation (const volatile void*, std::size_t) { noteAllocation(); }
+void ignoreFree (const volatile void*) {}
+
+const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks (countAllocation, ignoreFree);
+} // namespace
+
+#else
+
 // The framework's buffers come from malloc rather than operator new, so both
 // are replaced here and forwarded to the C library's own allocator.
 extern "C"
@@ -16,15 +63,6 @@ void __libc_free (void*);
 
 namespace
 {
-thread_local bool counting = false;
-thread_local std::size_t allocations = 0;
-
-void noteAllocation()
-{
-    if (counting)
-        ++allocations;
-}
-
 void* allocateOrThrow (std::size_t size)
 {
     noteAllocation();
@@ -41,16 +79,6 @@ void* allocateAlignedOrThrow (std::size_t size, std::align_val_t alignment)
     throw std::bad_alloc();
 }
 } // namespace
-
-AllocationCountingScope::AllocationCountingScope()
-{
-    allocations = 0;
-    counting = true;
-}
-
-AllocationCountingScope::~AllocationCountingScope() { counting = false; }
-
-std::size_t AllocationCountingScope::count() const { return allocations; }
 
 extern "C"
 {
@@ -109,3 +137,5 @@ void operator delete (void* p, std::align_val_t) noexcept { __libc_free (p); }
 void operator delete[] (void* p, std::align_val_t) noexcept { __libc_free (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { __libc_free (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { __libc_free (p); }
+
+#endif

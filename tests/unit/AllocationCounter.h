@@ -5,7 +5,8 @@
 // Counts the heap allocations (operator new and the C allocation functions)
 // made on the calling thread while a scope is alive. The test program replaces
 // the global allocation functions; outside a scope they only forward to the C
-// library's allocator.
+// library's allocator. Under a sanitizer, which owns the heap, it counts
+// through the sanitizer's allocation hooks instead.
 class AllocationCountingScope
 {
 public:
