@@ -1,14 +1,9 @@
 #include "PluginEditor.h"
 #include "BinaryData.h"
-#include "GuardedXml.h"
 #include "OrvWidget.h"
-#include <deque>
-#include <filesystem>
-#include <set>
 
 namespace
 {
-const juce::Identifier modifiedProperty { "masterPresetModified" };
 constexpr int tooltipDelayMs = 700;
 
 void trace (const juce::String& line) { juce::Logger::outputDebugString (line); }
@@ -142,6 +137,12 @@ void Tovan470AudioProcessorEditor::showActiveComparisonSlot()
 {
     auto& lit = audioProcessor.isPresetB->get() ? *pluginUI->presetB : *pluginUI->presetA;
     lit.setToggleState (true, juce::dontSendNotification);
+    editTheLitSlot();
+}
+
+void Tovan470AudioProcessorEditor::editTheLitSlot()
+{
+    comparisonSlots.setEditSlot (! pluginUI->presetA->getToggleState());
 }
 
 void Tovan470AudioProcessorEditor::showDiskErrors()
@@ -225,7 +226,8 @@ void Tovan470AudioProcessorEditor::refreshUITheme()
 
 void Tovan470AudioProcessorEditor::buttonClicked (juce::Button* button)
 {
-    beginUndoTransaction();
+    comparisonSlots.beginGesture();
+    editTheLitSlot();
     handleBoundButton (button);
 
     auto& ui = *pluginUI;
@@ -276,50 +278,21 @@ void Tovan470AudioProcessorEditor::handleBoundButton (juce::Button* button)
         if (hostSeesIt)
             parameter->endChangeGesture();
 
-        const bool b = editSlotIsB();
-        const juce::ScopedLock lock (audioProcessor.getStateLock());
-        slot (b).setProperty (parameter->paramID, (double) value, &undoManager (b));
+        comparisonSlots.recordEdit (parameter->paramID, (double) value);
     }
 }
 
 void Tovan470AudioProcessorEditor::switchComparisonSlot (bool toB)
 {
-    auto& ui = *pluginUI;
-    auto& button = toB ? *ui.presetB : *ui.presetA;
+    const auto& button = toB ? *pluginUI->presetB : *pluginUI->presetA;
     const juce::String letter = toB ? "B" : "A";
 
     if (button.getToggleState())
     {
-        audioProcessor.isPresetB->setValueNotifyingHost (toB ? 1.0f : 0.0f);
-
-        if (auto xml = slotCopy (toB).createXml())
-        {
-            loadStateTellingHost (*xml);
-
-            auto& box = *ui.presetSelect;
-            const bool listed = topLevelPresetFile (audioProcessor.getPresetName()).existsAsFile();
-            box.setText (listed ? xml->getStringAttribute ("presetName") : juce::String(), juce::dontSendNotification);
-
-            const auto text = box.getText();
-            if (isSlotModified (slotCopy (toB)))
-            {
-                if (! text.startsWith ("*"))
-                {
-                    box.setText ("* " + text, juce::dontSendNotification);
-                    repaint();
-                }
-            }
-            else if (text.startsWith ("* "))
-            {
-                trace ("Calling Editor: preset " + letter + " star check - does this ever get called?");
-                box.setText (text.trimCharactersAtStart ("* "), juce::dontSendNotification);
-                repaint();
-            }
-        }
+        if (const auto xml = comparisonSlots.switchTo (toB))
+            showSlotPreset (toB, *xml);
         else
-        {
             trace ("Preset " + letter + " XML is null");
-        }
 
         rememberShownPreset();
     }
@@ -328,29 +301,32 @@ void Tovan470AudioProcessorEditor::switchComparisonSlot (bool toB)
     trace ("Editor Preset" + letter + " - Force Refreshed cabinets. msSinceEditorCreated: " + juce::String ((juce::uint64) msSinceEditorCreated));
 }
 
-void Tovan470AudioProcessorEditor::loadStateTellingHost (const juce::XmlElement& xml)
+void Tovan470AudioProcessorEditor::showSlotPreset (bool b, const juce::XmlElement& applied)
 {
-    // The processor applies a state silently, as a host's own restore must
-    // be; a load the user made here has to reach the host's controls,
-    // automation and saved values, so each value that moved is announced,
-    // outside any gesture.
-    const auto& parameters = audioProcessor.getParameters();
-    juce::Array<float> before;
-    for (auto* parameter : parameters)
-        before.add (parameter->getValue());
+    auto& box = *pluginUI->presetSelect;
+    const bool listed = presetLibrary.topLevelFile (audioProcessor.getPresetName()).existsAsFile();
+    box.setText (listed ? applied.getStringAttribute ("presetName") : juce::String(), juce::dontSendNotification);
 
-    audioProcessor.loadStateFromXml (&xml);
-
-    for (int i = 0; i < parameters.size(); ++i)
-        if (const auto value = parameters[i]->getValue(); value != before[i])
-            parameters[i]->setValueNotifyingHost (value);
+    const auto text = box.getText();
+    if (comparisonSlots.isModified (b))
+    {
+        if (! text.startsWith ("*"))
+        {
+            box.setText ("* " + text, juce::dontSendNotification);
+            repaint();
+        }
+    }
+    else if (text.startsWith ("* "))
+    {
+        trace (juce::String ("Calling Editor: preset ") + (b ? "B" : "A") + " star check - does this ever get called?");
+        box.setText (text.trimCharactersAtStart ("* "), juce::dontSendNotification);
+        repaint();
+    }
 }
 
 void Tovan470AudioProcessorEditor::copyActiveSlotOntoOther()
 {
-    const bool fromB = activeSlotIsB();
-    const juce::ScopedLock lock (audioProcessor.getStateLock());
-    slot (! fromB).copyPropertiesFrom (slot (fromB), &undoManager (! fromB));
+    comparisonSlots.copyActiveOntoOther();
 }
 
 void Tovan470AudioProcessorEditor::toggleSettingsPanel()
@@ -369,17 +345,13 @@ void Tovan470AudioProcessorEditor::sliderValueChanged (juce::Slider* slider)
             continue;
 
         if (slider != draggedSlider)
-            beginUndoTransaction();
+            comparisonSlots.beginGesture();
 
         auto* parameter = boundSliderParams[i];
         const auto value = parameter->convertTo0to1 ((float) slider->getValue());
         parameter->setValueNotifyingHost (value);
 
-        const bool b = editSlotIsB();
-        {
-            const juce::ScopedLock lock (audioProcessor.getStateLock());
-            slot (b).setProperty (parameter->paramID, (double) value, &undoManager (b));
-        }
+        comparisonSlots.recordEdit (parameter->paramID, (double) value);
         setPresetModified();
     }
 
@@ -394,7 +366,7 @@ void Tovan470AudioProcessorEditor::sliderDragStarted (juce::Slider* slider)
         if (boundSliders[i] != slider)
             continue;
 
-        beginUndoTransaction();
+        comparisonSlots.beginGesture();
         draggedSlider = slider;
         boundSliderParams[i]->beginChangeGesture();
     }
@@ -414,7 +386,7 @@ void Tovan470AudioProcessorEditor::sliderDragEnded (juce::Slider* slider)
 
 void Tovan470AudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
 {
-    beginUndoTransaction();
+    comparisonSlots.beginGesture();
     auto& settings = *pluginUI->geekTweaks;
 
     if (box == pluginUI->presetSelect.get())
@@ -452,43 +424,6 @@ void Tovan470AudioProcessorEditor::setOversamplingRate (juce::ComboBox* box)
 }
 
 //==============================================================================
-// Comparison slots
-
-bool Tovan470AudioProcessorEditor::activeSlotIsB() const { return audioProcessor.isPresetB->get(); }
-
-bool Tovan470AudioProcessorEditor::editSlotIsB() const { return ! pluginUI->presetA->getToggleState(); }
-
-juce::ValueTree& Tovan470AudioProcessorEditor::slot (bool b) { return b ? audioProcessor.presetB : audioProcessor.presetA; }
-
-juce::ValueTree Tovan470AudioProcessorEditor::slotCopy (bool b)
-{
-    const juce::ScopedLock lock (audioProcessor.getStateLock());
-    return slot (b).createCopy();
-}
-
-bool Tovan470AudioProcessorEditor::isActiveSlotModified()
-{
-    const juce::ScopedLock lock (audioProcessor.getStateLock());
-    return isSlotModified (slot (activeSlotIsB()));
-}
-
-juce::UndoManager& Tovan470AudioProcessorEditor::undoManager (bool b) { return b ? undoManagerB : undoManagerA; }
-
-void Tovan470AudioProcessorEditor::beginUndoTransaction()
-{
-    // Without transactions every edit joins one endless transaction, which
-    // the managers' size limit can never trim.
-    undoManagerA.beginNewTransaction();
-    undoManagerB.beginNewTransaction();
-}
-
-bool Tovan470AudioProcessorEditor::isSlotModified (const juce::ValueTree& tree)
-{
-    // The flag is the Boolean true, or the text of a number ("1", "1.0").
-    return (bool) tree.getProperty (modifiedProperty);
-}
-
-//==============================================================================
 // Preset browser
 
 void Tovan470AudioProcessorEditor::populatePresetBrowser()
@@ -499,7 +434,7 @@ void Tovan470AudioProcessorEditor::populatePresetBrowser()
     box.clear (juce::sendNotificationAsync);
     presetFiles.clear();
 
-    auto files = findPresetFiles();
+    const auto files = presetLibrary.findPresetFiles();
     const auto currentName = audioProcessor.getPresetName();
 
     int id = 1;
@@ -516,9 +451,8 @@ void Tovan470AudioProcessorEditor::populatePresetBrowser()
         {
             box.setSelectedId (id, juce::dontSendNotification);
 
-            const bool b = activeSlotIsB();
-            const auto flag = slotCopy (b).getProperty (modifiedProperty);
-            trace (juce::String ("Calling Editor: populatePresetBrowser: get preset") + (b ? "B" : "A")
+            const auto flag = comparisonSlots.activeModifiedFlag();
+            trace (juce::String ("Calling Editor: populatePresetBrowser: get preset") + (comparisonSlots.activeIsB() ? "B" : "A")
                    + " is modified?" + flag.toString());
 
             if ((bool) flag && ! box.getText().startsWith ("*"))
@@ -538,105 +472,19 @@ void Tovan470AudioProcessorEditor::populatePresetBrowser()
     rememberShownPreset();
 }
 
-namespace
-{
-// The folder with every link resolved; a folder that cannot be resolved
-// stands for itself.
-std::string realPathOf (const juce::File& folder)
-{
-    std::error_code error;
-    const auto real = std::filesystem::canonical (folder.getFullPathName().toStdString(), error);
-    return error ? folder.getFullPathName().toStdString() : real.string();
-}
-} // namespace
-
-juce::Array<juce::File> Tovan470AudioProcessorEditor::findPresetFiles() const
-{
-    // Full paths in order without regard to case, on every platform.
-    struct ByPathIgnoringCase
-    {
-        static int compareElements (const juce::File& a, const juce::File& b)
-        {
-            return a.getFullPathName().compareIgnoreCase (b.getFullPathName());
-        }
-    } order;
-
-    juce::Array<juce::File> sorted;
-    const auto& folder = audioProcessor.pluginFolder;
-    if (folder == juce::File())
-        return sorted;
-
-    // Links are followed, but each real folder is walked once, by the
-    // shallowest path that reaches it: folders linking to each other would
-    // otherwise make the walk endless. The depth bound keeps a very deep tree
-    // from stalling the editor.
-    constexpr int deepestSubfolder = 16;
-    std::set<std::string> walked;
-    std::deque<std::pair<juce::File, int>> pending { { folder, 0 } };
-
-    while (! pending.empty())
-    {
-        const auto [current, depth] = pending.front();
-        pending.pop_front();
-
-        if (! walked.insert (realPathOf (current)).second)
-            continue;
-
-        auto children = current.findChildFiles (juce::File::findFilesAndDirectories, false);
-        children.sort();
-
-        for (const auto& child : children)
-        {
-            if (child.isDirectory())
-            {
-                if (depth < deepestSubfolder)
-                    pending.emplace_back (child, depth + 1);
-            }
-            else if (child.getFileName().endsWithIgnoreCase (".xml"))
-            {
-                sorted.addSorted (order, child);
-            }
-        }
-    }
-
-    return sorted;
-}
-
 void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
 {
     trace ("Calling Editor: loadPreset");
 
     const auto file = presetFileToLoad (presetName);
-    const auto xml = GuardedXml::parseFile (file);
-    if (! Tovan470AudioProcessor::isStateElement (xml.get()))
+    const auto xml = PresetLibrary::read (file);
+    if (xml == nullptr)
         return;
 
-    loadStateTellingHost (*xml);
-    audioProcessor.setPresetName (file.getFileNameWithoutExtension());
+    comparisonSlots.loadPreset (*xml, file.getFileNameWithoutExtension());
     pluginUI->presetIncDec->setValue (pluginUI->presetSelect->getSelectedId(), juce::dontSendNotification);
-    audioProcessor.masterPresetModified->setValueNotifyingHost (0.0f);
     msSincePresetLoaded = 0;
-
-    const auto loaded = juce::ValueTree::fromXml (*xml);
-    const bool b = activeSlotIsB();
-    {
-        const juce::ScopedLock lock (audioProcessor.getStateLock());
-        slot (b).copyPropertiesFrom (loaded, &undoManager (b));
-    }
-
     rememberShownPreset();
-}
-
-juce::File Tovan470AudioProcessorEditor::topLevelPresetFile (const juce::String& name) const
-{
-    // Names come from host states, preset files and the box: one that would
-    // reach outside the preset folder names no file at all.
-    const auto& folder = audioProcessor.pluginFolder;
-    if (folder == juce::File() || name.isEmpty() || name.containsAnyOf ("/\\"))
-        return {};
-
-    const auto file = folder.getChildFile (name + ".xml");
-    return file.getParentDirectory() == folder ? file : juce::File();
 }
 
 juce::File Tovan470AudioProcessorEditor::selectedPresetFile() const
@@ -650,12 +498,12 @@ juce::File Tovan470AudioProcessorEditor::presetFileToLoad (const juce::String& n
     if (box.getSelectedId() > 0 && box.getText() == name)
         return selectedPresetFile();
 
-    return topLevelPresetFile (name);
+    return presetLibrary.topLevelFile (name);
 }
 
 void Tovan470AudioProcessorEditor::savePresetAs()
 {
-    const auto initialFile = topLevelPresetFile (audioProcessor.getPresetName());
+    const auto initialFile = presetLibrary.topLevelFile (audioProcessor.getPresetName());
 
     juce::Component::SafePointer<Tovan470AudioProcessorEditor> safeThis (this);
     chooseFileToSave (initialFile != juce::File() ? initialFile : audioProcessor.pluginFolder,
@@ -693,24 +541,8 @@ void Tovan470AudioProcessorEditor::saveChosenFile (const juce::File& chosen)
 
 void Tovan470AudioProcessorEditor::writePreset (const juce::File& target)
 {
-    const auto previousName = audioProcessor.getPresetName();
-    const auto previousModified = audioProcessor.masterPresetModified->get() ? 1.0f : 0.0f;
-    const bool b = activeSlotIsB();
-    const auto previousSlot = slotCopy (b);
-
-    audioProcessor.masterPresetModified->setValueNotifyingHost (0.0f);
-    audioProcessor.setPresetName (target.getFileNameWithoutExtension());
-    const auto xml = audioProcessor.getStateAsXml();
-
-    if (! xml.writeTo (target, Tovan470AudioProcessor::fileFormat()))
+    if (! comparisonSlots.saveAsPreset (target))
     {
-        audioProcessor.setPresetName (previousName);
-        audioProcessor.masterPresetModified->setValueNotifyingHost (previousModified);
-        {
-            const juce::ScopedLock lock (audioProcessor.getStateLock());
-            slot (b) = previousSlot;
-        }
-
         showAlert (audioProcessor.getName() + " - " + juce::translate ("Save Error"),
                    juce::translate ("The preset could not be written to") + "\r" + target.getFullPathName(),
                    { "OK" }, {});
@@ -734,16 +566,8 @@ void Tovan470AudioProcessorEditor::setPresetModified()
 {
     trace ("Calling Editor: setPresetModified");
 
-    if (audioProcessor.masterPresetModified->get() || msSincePresetLoaded < (unsigned long) actionDelayMs)
+    if (msSincePresetLoaded < (unsigned long) actionDelayMs || ! comparisonSlots.markModified())
         return;
-
-    audioProcessor.masterPresetModified->setValueNotifyingHost (1.0f);
-
-    const bool b = activeSlotIsB();
-    {
-        const juce::ScopedLock lock (audioProcessor.getStateLock());
-        slot (b).setProperty (modifiedProperty, true, &undoManager (b));
-    }
 
     auto& box = *pluginUI->presetSelect;
     if (! box.getText().startsWith ("*"))
@@ -758,7 +582,7 @@ void Tovan470AudioProcessorEditor::followProcessorPreset()
     // A host restore changes the name or the flag behind the editor's back;
     // what the editor itself changed it has already shown.
     const auto name = audioProcessor.getPresetName();
-    const bool modified = isActiveSlotModified();
+    const bool modified = comparisonSlots.isActiveModified();
     if (name == shownPresetName && modified == shownPresetModified)
         return;
 
@@ -770,7 +594,7 @@ void Tovan470AudioProcessorEditor::followProcessorPreset()
 void Tovan470AudioProcessorEditor::rememberShownPreset()
 {
     shownPresetName = audioProcessor.getPresetName();
-    shownPresetModified = isActiveSlotModified();
+    shownPresetModified = comparisonSlots.isActiveModified();
 }
 
 //==============================================================================

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <JuceHeader.h>
+#include "ComparisonSlots.h"
 #include "PluginProcessor.h"
+#include "PresetLibrary.h"
 #include "PluginUI1x.h"
 
 // The plug-in's editor window: builds the panel tree, binds the controls to
@@ -87,30 +89,16 @@ private:
     void listenToControls();
     void disableOfflineRateInHostsThatIgnoreIt();
     void showActiveComparisonSlot();
+    void editTheLitSlot();
     void showDiskErrors();
 
     void handleBoundButton (juce::Button*);
     void switchComparisonSlot (bool toB);
-    void loadStateTellingHost (const juce::XmlElement& xml);
     void copyActiveSlotOntoOther();
     void toggleSettingsPanel();
     void setOversamplingRate (juce::ComboBox*);
+    void showSlotPreset (bool b, const juce::XmlElement& applied);
 
-    // Slot B or slot A, each with its own undo manager. The host's state
-    // calls replace the slots from other threads: slot() is used only under
-    // the processor's state lock, slotCopy() takes it.
-    bool activeSlotIsB() const;
-    bool editSlotIsB() const;
-    juce::ValueTree& slot (bool b);
-    juce::ValueTree slotCopy (bool b);
-    bool isActiveSlotModified();
-    juce::UndoManager& undoManager (bool b);
-    // What follows, in either slot, is one user gesture: one undo step.
-    void beginUndoTransaction();
-    static bool isSlotModified (const juce::ValueTree&);
-
-    juce::Array<juce::File> findPresetFiles() const;
-    juce::File topLevelPresetFile (const juce::String& name) const;
     juce::File selectedPresetFile() const;
     juce::File presetFileToLoad (const juce::String& name) const;
     void saveChosenFile (const juce::File& chosen);
@@ -125,6 +113,9 @@ private:
 
     // The knob being dragged: its changes join the drag's transaction.
     juce::Slider* draggedSlider = nullptr;
+
+    PresetLibrary presetLibrary { audioProcessor.pluginFolder };
+    ComparisonSlots comparisonSlots { audioProcessor, undoManagerA, undoManagerB };
 
     juce::File lastSavedPreset;
     juce::String shownPresetName;

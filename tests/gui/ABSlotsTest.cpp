@@ -144,14 +144,7 @@ TEST_F (ABSlots, ASlotWhosePresetFileIsGoneClearsTheBox)
 // a state tells it nothing.
 TEST_F (ABSlots, TheHostHearsOfLoadsAndSwitchesButNotOfItsOwnRestore)
 {
-    const int eq50 = processor->eq50->getParameterIndex();
-    const struct
-    {
-        const char* name;
-        std::function<void()> action;
-        std::string eq50Events;
-        std::vector<float> eq50Values;
-    } cases[] = {
+    expectHostHears (*processor, processor->eq50->getParameterIndex(), processor->eq800->getParameterIndex(), {
         { "preset load", [this] { load ("Beta"); }, "c", { 0.75f } },
         { "switch to B", [this] { click (*ui().presetB); }, "c", { 0.5f } },
         { "switch back to A", [this] { click (*ui().presetA); }, "c", { 0.75f } },
@@ -163,19 +156,6 @@ TEST_F (ABSlots, TheHostHearsOfLoadsAndSwitchesButNotOfItsOwnRestore)
               processor->setStateInformation (state.getData(), (int) state.getSize());
           },
           "", {} },
-    };
-
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.name);
-        HostRecorder host;
-        processor->addListener (&host);
-        c.action();
-        processor->removeListener (&host);
-
-        EXPECT_EQ (host.kindsFor (eq50), c.eq50Events);
-        EXPECT_EQ (host.valuesFor (eq50), c.eq50Values);
-        EXPECT_EQ (host.kindsFor (processor->eq800->getParameterIndex()), "") << "unchanged, so not announced";
-    }
+    });
     EXPECT_FLOAT_EQ (normalisedEq50(), 0.125f);
 }

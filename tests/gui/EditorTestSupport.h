@@ -5,6 +5,7 @@
 #include "PluginEditor.h"
 #include "PluginProcessor.h"
 #include "DeliverMessages.h"
+#include "HostRecorder.h"
 #include "PanelsTestSupport.h"
 #include "TempHome.h"
 
@@ -20,44 +21,6 @@ inline void dragUp (juce::Slider& slider, std::initializer_list<float> distances
         slider.mouseDrag (mouseEventOn (slider, down.translated (0.0f, -distance), down));
     slider.mouseUp (mouseEventOn (slider, down.translated (0.0f, -*std::prev (distances.end())), down));
 }
-
-// What a host hears from the processor: gestures and value changes of its
-// parameters, by host index.
-struct HostRecorder : juce::AudioProcessorListener
-{
-    struct Event
-    {
-        char kind; // 'b'egin, 'c'hange, 'e'nd
-        int index;
-        float value;
-    };
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override { events.push_back ({ 'c', index, value }); }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { events.push_back ({ 'b', index, 0.0f }); }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { events.push_back ({ 'e', index, 0.0f }); }
-
-    // The kinds of the events about one parameter, in order, e.g. "bcce".
-    std::string kindsFor (int index) const
-    {
-        std::string kinds;
-        for (const auto& e : events)
-            if (e.index == index)
-                kinds += e.kind;
-        return kinds;
-    }
-
-    std::vector<float> valuesFor (int index) const
-    {
-        std::vector<float> values;
-        for (const auto& e : events)
-            if (e.index == index && e.kind == 'c')
-                values.push_back (e.value);
-        return values;
-    }
-
-    std::vector<Event> events;
-};
 
 // A real processor in a disposable HOME and its real editor. The editor's own
 // timer is stopped so that each test drives the ticks itself: nominal time,

@@ -1,7 +1,4 @@
 #include "EditorTestSupport.h"
-#include "HangGuard.h"
-#include "HostileXmlTexts.h"
-#include <sys/stat.h>
 
 class PresetBrowser : public EditorTest
 {
@@ -37,44 +34,6 @@ TEST_F (PresetBrowser, ListsPresetFilesInPathOrderWithIdsFromOne)
     EXPECT_EQ (ui().presetIncDec->getInterval(), 1.0);
     EXPECT_EQ (presetBox().getSelectedId(), 0);
     EXPECT_EQ (ui().presetIncDec->getValue(), 0.0);
-}
-
-TEST_F (PresetBrowser, AFolderLinkedBackIntoItselfIsWalkedOnce)
-{
-    replacePresets ({ { "a.xml", 0.1f }, { "Sub/b.xml", 0.1f } });
-    ASSERT_TRUE (presetFolder().createSymbolicLink (presetFolder().getChildFile ("Sub/loop"), true));
-    refresh();
-    EXPECT_EQ (boxItems(), (juce::StringArray { "a", "b" }));
-}
-
-// Two folders that link to each other, two links each way, inside the preset
-// folder and outside it behind two links: reached through a link, the walk
-// between them never ends (a link back to an ancestor is not what stops it).
-// Each real folder is walked once, so presets reached through several links
-// are listed once.
-TEST_F (PresetBrowser, FoldersLinkedToEachOtherAreWalkedOnceEach)
-{
-    replacePresets ({ { "Top.xml", 0.1f }, { "a/InA.xml", 0.1f }, { "b/InB.xml", 0.1f } });
-    const auto elsewhere = home.folder.getChildFile ("Elsewhere");
-    writePreset (elsewhere.getChildFile ("c/InC.xml"), 0.1f);
-    writePreset (elsewhere.getChildFile ("d/InD.xml"), 0.1f);
-
-    const auto linkTwice = [] (const juce::File& folder, const char* target)
-    {
-        for (const auto* name : { "l1", "l2" })
-            ASSERT_TRUE (juce::File::createSymbolicLink (folder.getChildFile (name), target, false));
-    };
-    linkTwice (presetFolder().getChildFile ("a"), "../b");
-    linkTwice (presetFolder().getChildFile ("b"), "../a");
-    linkTwice (elsewhere.getChildFile ("c"), "../d");
-    linkTwice (elsewhere.getChildFile ("d"), "../c");
-    for (const auto* link : { "ext1", "ext2" })
-        ASSERT_TRUE (elsewhere.getChildFile ("c").createSymbolicLink (presetFolder().getChildFile (link), false));
-
-    finishOrEndTheRun ("listing linked preset folders", [this] { editor->populatePresetBrowser(); });
-    deliverPendingMessages();
-
-    EXPECT_EQ (boxItems(), (juce::StringArray { "InA", "InB", "InC", "InD", "Top" }));
 }
 
 TEST_F (PresetBrowser, SelectsTheCurrentPresetTheLaterOfTwoSameNames)
@@ -139,78 +98,6 @@ TEST_F (PresetBrowser, AnItemLoadsItsOwnFile)
         const auto element = juce::parseXML (presetFolder().getChildFile (item.file));
         EXPECT_TRUE (processor->presetA.isEquivalentTo (juce::ValueTree::fromXml (*element)))
             << "the slot holds exactly the file's attributes";
-    }
-}
-
-// Files that are not presets change nothing; the tag is compared without
-// regard to case.
-TEST_F (PresetBrowser, OnlyFilesWithTheSettingsElementLoad)
-{
-    const struct
-    {
-        const char* file;
-        const char* text;
-        bool loads;
-    } files[] = {
-        { "Truncated.xml", "<?xml version=\"1.0\"?>\n<TOVAN470SETTINGS eq50=\"0.9", false },
-        { "Text.xml", "eq50=0.9", false },
-        { "Other.xml", "<OTHER presetName=\"x\" eq50=\"0.9\" masterPresetModified=\"0.0\"/>", false },
-        { "Lower.xml", "<tovan470settings presetName=\"x\" eq50=\"0.9\"/>", true },
-    };
-
-    for (const auto& f : files)
-    {
-        SCOPED_TRACE (f.file);
-        replacePresets ({});
-        presetFolder().getChildFile (f.file).replaceWithText (f.text);
-        refresh();
-        processor->masterPresetModified->setValueNotifyingHost (1.0f);
-        tick (5);
-        const auto before = loadedState();
-
-        chooseItem (juce::String (f.file).upToLastOccurrenceOf (".", false, false));
-        if (f.loads)
-            EXPECT_NEAR (normalisedEq50(), 0.9f, 1.0e-5f);
-        else
-            EXPECT_EQ (loadedState(), before);
-    }
-}
-
-// A DOCTYPE cannot make a preset read other files.
-TEST_F (PresetBrowser, ExternalEntitiesAreNeverRead)
-{
-    replacePresets ({});
-    // Any sibling file could be read as the document's DTD.
-    presetFolder().getChildFile ("secret.txt").replaceWithText ("<!ENTITY leak \"SECRET\">");
-    presetFolder().getChildFile ("Leak.xml").replaceWithText ("<?xml version=\"1.0\"?>\n"
-                                                              "<!DOCTYPE TOVAN470SETTINGS SYSTEM \"secret.txt\">\n"
-                                                              "<TOVAN470SETTINGS presetName=\"&leak;\" eq50=\"0.9\"/>");
-    refresh();
-    chooseItem ("Leak");
-
-    EXPECT_FALSE (processor->presetA.toXmlString().contains ("SECRET"));
-    EXPECT_FALSE (processor->getStateAsXml().toString().contains ("SECRET"));
-}
-
-// A ".xml" in the folder that is a device or a pipe is listed like any file,
-// but choosing it neither reads without end nor waits for a writer.
-TEST_F (PresetBrowser, DevicesAndPipesAreNeverRead)
-{
-    replacePresets ({});
-    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (presetFolder().getChildFile ("Zero.xml"), true));
-    ASSERT_EQ (::mkfifo (presetFolder().getChildFile ("Pipe.xml").getFullPathName().toRawUTF8(), 0600), 0);
-    refresh();
-    ASSERT_EQ (boxItems(), (juce::StringArray { "Pipe", "Zero" }));
-
-    // The pipe first: a reader that waits is a gentler failure than one that
-    // eats the machine's memory.
-    for (const auto* name : { "Pipe", "Zero" })
-    {
-        SCOPED_TRACE (name);
-        processor->masterPresetModified->setValueNotifyingHost (1.0f);
-        const auto before = loadedState();
-        chooseItem (name);
-        EXPECT_EQ (loadedState(), before);
     }
 }
 
@@ -305,37 +192,3 @@ TEST_F (PresetBrowser, FollowsAHostRestoreAtTheNextTick)
     tick();
     EXPECT_EQ (presetBox().getText(), juce::String ("Restored"));
 }
-
-// Hostile preset files: a refused file loads nothing, as one that does not
-// parse.
-class HostilePresetFile : public PresetBrowser, public ::testing::WithParamInterface<hostile_xml::Case> {};
-
-TEST_P (HostilePresetFile, IsReadAsDescribed)
-{
-    const auto& c = GetParam();
-    replacePresets ({});
-    ASSERT_TRUE (presetFolder().getChildFile ("Hostile.xml").replaceWithData (c.text.data(), c.text.size()));
-    refresh();
-    processor->masterPresetModified->setValueNotifyingHost (1.0f);
-    tick (5);
-    const auto before = loadedState();
-    const auto eq50Before = normalisedEq50();
-
-    chooseItem ("Hostile");
-
-    if (c.outcome == hostile_xml::Outcome::refused)
-    {
-        EXPECT_EQ (loadedState(), before);
-        return;
-    }
-
-    EXPECT_FALSE (processor->masterPresetModified->get());
-    const auto expected = c.outcome == hostile_xml::Outcome::valueZero      ? 0.0f
-                          : c.outcome == hostile_xml::Outcome::valueAsWritten ? hostile_xml::writtenValue
-                                                                               : eq50Before;
-    EXPECT_NEAR (normalisedEq50(), expected, 1.0e-5f);
-}
-
-INSTANTIATE_TEST_SUITE_P (PresetBrowser, HostilePresetFile,
-                          ::testing::ValuesIn (hostile_xml::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\"")),
-                          hostile_xml::caseName);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// The preset files under the preset folder: which there are, which one a
+// name stands for, and reading and writing them. Knows nothing of the
+// processor's state or of any window.
+class PresetLibrary
+{
+public:
+    explicit PresetLibrary (juce::File presetFolder) : folder (std::move (presetFolder)) {}
+
+    // Every "*.xml" file below the folder, subfolders and hidden files
+    // included, in order of full path without regard to case.
+    juce::Array<juce::File> findPresetFiles() const;
+
+    // The file a preset name stands for at the top level of the folder, or
+    // File() when the name is empty or would reach outside the folder.
+    juce::File topLevelFile (const juce::String& name) const;
+
+    // The state element of a preset file, or none when the file is not a
+    // small regular file, does not parse or holds another root element.
+    static std::unique_ptr<juce::XmlElement> read (const juce::File& file);
+
+    // Writes the element in preset-file form. A write that fails leaves
+    // whatever file was there before as it was.
+    static bool write (const juce::XmlElement& state, const juce::File& target);
+
+    const juce::File& getFolder() const noexcept { return folder; }
+
+private:
+    juce::File folder;
+};
