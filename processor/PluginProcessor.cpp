@@ -11,6 +11,13 @@ juce::AudioParameterFloat* makeFloat (const char* id, const char* label, float s
                                           defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
 }
 
+// The band parameters' members, in band order.
+constexpr std::array<juce::AudioParameterFloat* Tovan470AudioProcessor::*, numEqBands> bandMembers {
+    &Tovan470AudioProcessor::eq50, &Tovan470AudioProcessor::eq130, &Tovan470AudioProcessor::eq320,
+    &Tovan470AudioProcessor::eq800, &Tovan470AudioProcessor::eq2000, &Tovan470AudioProcessor::eq5000,
+    &Tovan470AudioProcessor::eq12500
+};
+
 juce::AudioParameterBool* makeBool (const char* id, const char* label, bool defaultValue)
 {
     return new juce::AudioParameterBool (juce::ParameterID { id, 0 }, id, defaultValue,
@@ -32,13 +39,8 @@ Tovan470AudioProcessor::Tovan470AudioProcessor()
     outGain = makeFloat ("outGain", "Output Gain", -8.0f, 8.0f, 0.1f, 0.0f);
     addParameter (mix = makeFloat ("mix", "Mix", 0.0f, 100.0f, 0.1f, 100.0f));
     addParameter (pluginEnabled = makeBool ("pluginEnabled", "Plugin Enabled", true));
-    addParameter (eq50 = makeFloat ("eq50", "EQ 50", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq130 = makeFloat ("eq130", "EQ 130", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq320 = makeFloat ("eq320", "EQ 320", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq800 = makeFloat ("eq800", "EQ 800", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq2000 = makeFloat ("eq2000", "EQ 2000", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq5000 = makeFloat ("eq5000", "EQ 5000", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq12500 = makeFloat ("eq12500", "EQ 12500", -8.0f, 8.0f, 0.1f, 0.0f));
+    for (size_t i = 0; i < numEqBands; ++i)
+        addParameter (this->*bandMembers[i] = makeFloat (eqBandTable[i].id, eqBandTable[i].label, -8.0f, 8.0f, 0.1f, 0.0f));
     showTooltips = makeBool ("showTooltips", "Show Tooltips", true);
     oversamplingOnline = makeFloat ("oversamplingOnline", "Online Oversampling Rate", 1.0f, 6.0f, 1.0f, 2.0f);
     oversamplingOffline = makeFloat ("oversamplingOffline", "Offline Oversampling Rate", 1.0f, 6.0f, 1.0f, 3.0f);
@@ -510,7 +512,10 @@ constexpr double highestCentreRatio = 0.45;
 
 std::array<juce::AudioParameterFloat*, Tovan470AudioProcessor::numBands> Tovan470AudioProcessor::bandParameters() const
 {
-    return { eq50, eq130, eq320, eq800, eq2000, eq5000, eq12500 };
+    std::array<juce::AudioParameterFloat*, numBands> bands {};
+    for (size_t i = 0; i < numBands; ++i)
+        bands[i] = this->*bandMembers[i];
+    return bands;
 }
 
 void Tovan470AudioProcessor::updateParameters()
@@ -573,22 +578,12 @@ void Tovan470AudioProcessor::updateEqFilters (float sampleRate)
 
 void Tovan470AudioProcessor::initBandTable()
 {
-    struct BandShape { float frequency, qStart, qCentre, qEnd; };
-    static constexpr std::array<BandShape, numBands> table { {
-        { 51.596f, 0.2f, 0.492f, 0.856f },
-        { 139.0f, 0.1f, 0.295f, 0.862f },
-        { 337.21f, 0.2f, 0.567f, 1.051f },
-        { 817.37f, 0.117f, 0.431f, 1.06f },
-        { 2405.2f, 0.27f, 0.602f, 1.191f },
-        { 5793.7f, 0.131f, 0.425f, 1.036f },
-        { 13432.0f, 0.143f, 0.407f, 1.363f },
-    } };
-
-    for (size_t i = 0; i < table.size(); ++i)
+    for (size_t i = 0; i < numBands; ++i)
     {
-        bandFrequencies[i] = table[i].frequency;
-        bandQRanges[i] = juce::NormalisableRange<float> (table[i].qStart, table[i].qEnd, 0.0001f, 1.0f);
-        bandQRanges[i].setSkewForCentre (table[i].qCentre);
+        const auto& band = eqBandTable[i];
+        bandFrequencies[i] = band.centreFrequency;
+        bandQRanges[i] = juce::NormalisableRange<float> (band.qStart, band.qEnd, 0.0001f, 1.0f);
+        bandQRanges[i].setSkewForCentre (band.qCentre);
     }
 
     boostRange = juce::NormalisableRange<float> (0.5f, 1.0f, 0.0001f, 1.0f);

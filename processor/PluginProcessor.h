@@ -1,6 +1,7 @@
 #pragma once
 
 #include <JuceHeader.h>
+#include "EqBandTable.h"
 #include "OrvDistortion.h"
 
 class Tovan470AudioProcessor : public juce::AudioProcessor,
@@ -60,6 +61,9 @@ public:
 
     void savePrefs();
 
+    // eq50 ... eq12500, in the order of eqBandTable.
+    std::array<juce::AudioParameterFloat*, numEqBands> bandParameters() const;
+
     // presetName and the two slots are shared between the host's state calls,
     // which come on threads of the host's choosing, and the editor. Read or
     // edit them only under this lock; the audio thread never takes it. Never
@@ -111,7 +115,7 @@ private:
 
     //==========================================================================
     // Signal chain
-    static constexpr int numBands = 7;
+    static constexpr size_t numBands = numEqBands;
 
     // The seven peak bands as one cascade, run sample by sample through all
     // bands. Coefficients and filter state are double precision: at high
@@ -157,7 +161,6 @@ private:
     };
 
     void readParameters();
-    std::array<juce::AudioParameterFloat*, numBands> bandParameters() const;
     void runChain (juce::dsp::AudioBlock<float> block);
     void blendWithDry (const juce::dsp::AudioBlock<float>& wet, const juce::dsp::AudioBlock<float>& dry);
     void runDelayedDryPath (juce::AudioBuffer<float>& buffer);
