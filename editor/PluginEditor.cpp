@@ -74,26 +74,11 @@ Tovan470AudioProcessorEditor::~Tovan470AudioProcessorEditor()
 
 void Tovan470AudioProcessorEditor::bindControls()
 {
-    auto& eq = *pluginUI->eqPanel;
-
-    const struct
-    {
-        juce::Slider* slider;
-        juce::AudioParameterFloat* parameter;
-        const char* tooltip;
-    } bands[] = {
-        { eq.eq50.get(), audioProcessor.eq50, "Adjusts the 50 Hz band." },
-        { eq.eq130.get(), audioProcessor.eq130, "Adjusts the 130 Hz band." },
-        { eq.eq320.get(), audioProcessor.eq320, "Adjusts the 320 Hz band." },
-        { eq.eq800.get(), audioProcessor.eq800, "Adjusts the 800 Hz band." },
-        { eq.eq2000.get(), audioProcessor.eq2000, "Adjusts the 2 kHz band." },
-        { eq.eq5000.get(), audioProcessor.eq5000, "Adjusts the 5 kHz band." },
-        { eq.eq12500.get(), audioProcessor.eq12500, "Adjusts the 12.5 kHz band." },
-    };
-
-    for (const auto& band : bands)
-        OrvWidget::addWidget (band.slider, band.parameter, 500, this, &boundSliders, &boundSliderParams,
-                              juce::translate (band.tooltip), false);
+    const auto sliders = pluginUI->eqPanel->bandSliders();
+    const auto parameters = audioProcessor.bandParameters();
+    for (size_t i = 0; i < numEqBands; ++i)
+        OrvWidget::addWidget (sliders[i], parameters[i], 500, this, &boundSliders, &boundSliderParams,
+                              juce::translate (eqBandTable[i].tooltip), false);
 
     OrvWidget::addWidget (pluginUI->geekTweaks->themeGray.get(), audioProcessor.isThemeGray, this,
                           &boundButtons, &boundButtonParams, juce::translate ("Set theme to Gray or Black."));

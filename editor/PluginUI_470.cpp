@@ -1,5 +1,6 @@
 #include "PluginUI_470.h"
 #include "BinaryData.h"
+#include "EqBandTable.h"
 #include <atomic>
 #include <thread>
 
@@ -67,18 +68,16 @@ void decodeStrips (const std::vector<StripSource>& sources)
 
 PluginUI_470::PluginUI_470()
 {
-    const std::pair<std::unique_ptr<juce::Slider>*, const char*> sliders[] {
-        { &eq50, "eq50" }, { &eq130, "eq130" }, { &eq320, "eq320" }, { &eq800, "eq800" },
-        { &eq2000, "eq2000" }, { &eq5000, "eq5000" }, { &eq12500, "eq12500" } };
-    for (const auto& [member, name] : sliders)
+    const auto bands = bandsInOrder();
+    for (size_t i = 0; i < bands.size(); ++i)
     {
-        *member = std::make_unique<juce::Slider> (name);
-        addAndMakeVisible (member->get());
+        auto& slider = bands[i].slider;
+        slider = std::make_unique<juce::Slider> (eqBandTable[i].id);
+        addAndMakeVisible (slider.get());
         // The editor's binding later replaces this range with the parameter's.
-        configureBandSlider (member->get(), *this);
-        if (member == &eq50)
-            eq50->setBounds (82, 31, 79, 305);
+        configureBandSlider (slider.get(), *this);
     }
+    eq50->setBounds (82, 31, 79, 305);
 
     backgroundGray = juce::Drawable::createFromImageData (BinaryData::eq470_bg_gray_png, BinaryData::eq470_bg_gray_pngSize);
     backgroundBlack = juce::Drawable::createFromImageData (BinaryData::eq470_bg_black_png, BinaryData::eq470_bg_black_pngSize);
@@ -86,23 +85,14 @@ PluginUI_470::PluginUI_470()
     numFrames = 51;
     grayTheme = false;
 
-    using namespace BinaryData;
-    decodeStrips ({ { filmstripBlack50, eq470Black50_stitched51f_png, eq470Black50_stitched51f_pngSize },
-                    { filmstripBlack130, eq470Black130_stitched51f_png, eq470Black130_stitched51f_pngSize },
-                    { filmstripBlack320, eq470Black320_stitched51f_png, eq470Black320_stitched51f_pngSize },
-                    { filmstripBlack800, eq470Black800_stitched51f_png, eq470Black800_stitched51f_pngSize },
-                    { filmstripBlack2000, eq470Black2000_stitched51f_png, eq470Black2000_stitched51f_pngSize },
-                    { filmstripBlack5000, eq470Black5000_stitched51f_png, eq470Black5000_stitched51f_pngSize },
-                    { filmstripBlack12500, eq470Black12500_stitched51f_png, eq470Black12500_stitched51f_pngSize },
-                    { filmstripGray50, eq470Gray50_stitched51f_png, eq470Gray50_stitched51f_pngSize },
-                    { filmstripGray130, eq470Gray130_stitched51f_png, eq470Gray130_stitched51f_pngSize },
-                    { filmstripGray320, eq470Gray320_stitched51f_png, eq470Gray320_stitched51f_pngSize },
-                    { filmstripGray800, eq470Gray800_stitched51f_png, eq470Gray800_stitched51f_pngSize },
-                    { filmstripGray2000, eq470Gray2000_stitched51f_png, eq470Gray2000_stitched51f_pngSize },
-                    { filmstripGray5000, eq470Gray5000_stitched51f_png, eq470Gray5000_stitched51f_pngSize },
-                    { filmstripGray12500, eq470Gray12500_stitched51f_png, eq470Gray12500_stitched51f_pngSize } });
+    // All black strips, then all grey ones.
+    std::vector<StripSource> strips;
+    for (size_t i = 0; i < bands.size(); ++i)
+        strips.push_back ({ bands[i].blackStrip, *eqBandTable[i].blackStrip.data, eqBandTable[i].blackStrip.size });
+    for (size_t i = 0; i < bands.size(); ++i)
+        strips.push_back ({ bands[i].grayStrip, *eqBandTable[i].grayStrip.data, eqBandTable[i].grayStrip.size });
+    decodeStrips (strips);
 
-    const auto bands = bandsInOrder();
     for (const auto& band : bands)
         band.blackLook = std::make_unique<LookAndFeel_OrvFilmstripSlider> (band.blackStrip, numFrames);
     for (const auto& band : bands)
@@ -116,13 +106,8 @@ PluginUI_470::PluginUI_470()
 PluginUI_470::~PluginUI_470()
 {
     // The sliders go first: none may outlive the look-and-feel it draws with.
-    eq50 = nullptr;
-    eq130 = nullptr;
-    eq320 = nullptr;
-    eq800 = nullptr;
-    eq2000 = nullptr;
-    eq5000 = nullptr;
-    eq12500 = nullptr;
+    for (const auto& band : bandsInOrder())
+        band.slider = nullptr;
     backgroundGray = nullptr;
     backgroundBlack = nullptr;
 }
@@ -136,6 +121,14 @@ std::vector<PluginUI_470::BandParts> PluginUI_470::bandsInOrder()
              { eq2000, filmstripBlack2000, filmstripGray2000, lookAndFeelBlack2000, lookAndFeelGray2000 },
              { eq5000, filmstripBlack5000, filmstripGray5000, lookAndFeelBlack5000, lookAndFeelGray5000 },
              { eq12500, filmstripBlack12500, filmstripGray12500, lookAndFeelBlack12500, lookAndFeelGray12500 } };
+}
+
+std::vector<juce::Slider*> PluginUI_470::bandSliders()
+{
+    std::vector<juce::Slider*> sliders;
+    for (const auto& band : bandsInOrder())
+        sliders.push_back (band.slider.get());
+    return sliders;
 }
 
 void PluginUI_470::paint (juce::Graphics& g)

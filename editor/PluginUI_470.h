@@ -19,6 +19,8 @@ public:
     void sliderValueChanged (juce::Slider*) override;
 
     void setGrayTheme (bool gray);
+    // eq50 ... eq12500, in the order of eqBandTable.
+    std::vector<juce::Slider*> bandSliders();
 
     // Declared before the sliders, so they outlive every slider using them.
     std::unique_ptr<LookAndFeel_OrvFilmstripSlider> lookAndFeelBlack50, lookAndFeelGray50,

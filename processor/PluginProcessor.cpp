@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 #include "PluginEditor.h"
 #include "GuardedXml.h"
+#include "GainPieces.h"
 
 namespace
 {
@@ -10,6 +11,13 @@ juce::AudioParameterFloat* makeFloat (const char* id, const char* label, float s
                                           juce::NormalisableRange<float> (start, end, interval),
                                           defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
 }
+
+// The band parameters' members, in band order.
+constexpr std::array<juce::AudioParameterFloat* Tovan470AudioProcessor::*, numEqBands> bandMembers {
+    &Tovan470AudioProcessor::eq50, &Tovan470AudioProcessor::eq130, &Tovan470AudioProcessor::eq320,
+    &Tovan470AudioProcessor::eq800, &Tovan470AudioProcessor::eq2000, &Tovan470AudioProcessor::eq5000,
+    &Tovan470AudioProcessor::eq12500
+};
 
 juce::AudioParameterBool* makeBool (const char* id, const char* label, bool defaultValue)
 {
@@ -32,13 +40,8 @@ Tovan470AudioProcessor::Tovan470AudioProcessor()
     outGain = makeFloat ("outGain", "Output Gain", -8.0f, 8.0f, 0.1f, 0.0f);
     addParameter (mix = makeFloat ("mix", "Mix", 0.0f, 100.0f, 0.1f, 100.0f));
     addParameter (pluginEnabled = makeBool ("pluginEnabled", "Plugin Enabled", true));
-    addParameter (eq50 = makeFloat ("eq50", "EQ 50", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq130 = makeFloat ("eq130", "EQ 130", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq320 = makeFloat ("eq320", "EQ 320", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq800 = makeFloat ("eq800", "EQ 800", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq2000 = makeFloat ("eq2000", "EQ 2000", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq5000 = makeFloat ("eq5000", "EQ 5000", -8.0f, 8.0f, 0.1f, 0.0f));
-    addParameter (eq12500 = makeFloat ("eq12500", "EQ 12500", -8.0f, 8.0f, 0.1f, 0.0f));
+    for (size_t i = 0; i < numEqBands; ++i)
+        addParameter (this->*bandMembers[i] = makeFloat (eqBandTable[i].id, eqBandTable[i].label, -8.0f, 8.0f, 0.1f, 0.0f));
     showTooltips = makeBool ("showTooltips", "Show Tooltips", true);
     oversamplingOnline = makeFloat ("oversamplingOnline", "Online Oversampling Rate", 1.0f, 6.0f, 1.0f, 2.0f);
     oversamplingOffline = makeFloat ("oversamplingOffline", "Offline Oversampling Rate", 1.0f, 6.0f, 1.0f, 3.0f);
@@ -104,27 +107,12 @@ void clearUnusedOutputChannels (juce::AudioBuffer<float>& buffer, int numInputs,
         buffer.clear (ch, 0, buffer.getNumSamples());
 }
 
-// The framework's gain stage puts one float per frame of its block on the
-// stack; in pieces of this many frames that stays at 1 KiB whatever the
-// factor and the host block.
-constexpr size_t gainPieceFrames = 256;
-
-void applyGain (juce::dsp::Gain<float>& gain, const juce::dsp::AudioBlock<float>& block)
-{
-    if (! gain.isSmoothing())
-    {
-        if (gain.getGainLinear() != 1.0f)
-            block.multiplyBy (gain.getGainLinear());
-        return;
-    }
-
-    const auto numSamples = block.getNumSamples();
-    for (size_t start = 0; start < numSamples; start += gainPieceFrames)
-    {
-        auto piece = block.getSubBlock (start, juce::jmin (gainPieceFrames, numSamples - start));
-        gain.process (juce::dsp::ProcessContextReplacing<float> (piece));
-    }
-}
+// The saturation stage's fixed voicing: a knee at 0.1, positive peaks held
+// at 0.7, and input and output gains that cancel below the knee.
+constexpr float saturationThreshold = 0.1f;
+constexpr float saturationCeiling = 0.7f;
+constexpr float saturationInputDb = -7.0f;
+constexpr float saturationOutputDb = 7.0f;
 } // namespace
 
 void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
@@ -142,26 +130,18 @@ void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
     preparedSampleRate = sampleRate;
     preparedBlockSize = samplesPerBlock;
 
-    const auto channels = juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels());
+    const auto channels = (juce::uint32) juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels());
     lastNonRealtime = isNonRealtime();
 
-    const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) samplesPerBlock, (juce::uint32) channels };
+    const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) samplesPerBlock, channels };
     const juce::dsp::ProcessSpec oversampledSpec { (double) (float) (factor * sampleRate),
-                                                   (juce::uint32) (samplesPerBlock * factor),
-                                                   (juce::uint32) channels };
+                                                   (juce::uint32) (samplesPerBlock * factor), channels };
 
     rampSeconds = 0.01;
-    inputGain.prepare (hostSpec);
-    inputGain.setRampDurationSeconds (rampSeconds);
-    // The output compensation acts on the processed signal before the blend.
-    for (auto* gain : { &outputGain, &wetGain, &dryGain })
-    {
-        gain->prepare (oversampledSpec);
-        gain->setRampDurationSeconds (rampSeconds);
-    }
-
+    tovan::prepareGain (inputGain, hostSpec, rampSeconds);
+    blend.prepare (oversampledSpec, rampSeconds);
     distortion.prepare (oversampledSpec);
-    eqBands.prepare (engineChannelCount());
+    eqBands.prepare ({ oversampledSpec.sampleRate, oversampledSpec.maximumBlockSize, (juce::uint32) engineChannelCount() });
 
     swapEngine (engine, factor, maxQuality);
     chainWasRunning = true;
@@ -189,21 +169,7 @@ void Tovan470AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     clearUnusedOutputChannels (buffer, getTotalNumInputChannels(), getTotalNumOutputChannels());
 
     readParameters();
-
-    const auto renderingOffline = isNonRealtime();
-    if (renderingOffline != lastNonRealtime)
-    {
-        lastNonRealtime = renderingOffline;
-        const auto engineOutdated = oversamplingFactorForIndex (rateIndexInForce()) != engineFactor
-                                    || offlineRateInUse() != engineMaxQuality;
-        if (engineOutdated && preparedBlockSize > 0)
-        {
-            suspendProcessing (true);
-            prepareToPlay (preparedSampleRate, preparedBlockSize);
-            suspendProcessing (false);
-        }
-    }
-
+    followRenderingMode();
     reportLatency();
 
     if (preparedBlockSize <= 0 || oversampler == nullptr)
@@ -231,6 +197,25 @@ void Tovan470AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
         runChain (whole.getSubBlock (start, juce::jmin ((size_t) preparedBlockSize, numSamples - start)));
 }
 
+// The first block after a switch between real-time and offline rendering
+// rebuilds the chain, on the audio thread, when the engine no longer fits.
+void Tovan470AudioProcessor::followRenderingMode()
+{
+    const auto renderingOffline = isNonRealtime();
+    if (renderingOffline == lastNonRealtime)
+        return;
+
+    lastNonRealtime = renderingOffline;
+    const auto engineOutdated = oversamplingFactorForIndex (rateIndexInForce()) != engineFactor
+                                || offlineRateInUse() != engineMaxQuality;
+    if (engineOutdated && preparedBlockSize > 0)
+    {
+        suspendProcessing (true);
+        prepareToPlay (preparedSampleRate, preparedBlockSize);
+        suspendProcessing (false);
+    }
+}
+
 void Tovan470AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     juce::ScopedNoDenormals noDenormals;
@@ -248,7 +233,7 @@ void Tovan470AudioProcessor::runDelayedDryPath (juce::AudioBuffer<float>& buffer
 
 void Tovan470AudioProcessor::runChain (juce::dsp::AudioBlock<float> block)
 {
-    applyGain (inputGain, block);
+    tovan::applyGain (inputGain, block);
     processOversampled (juce::dsp::ProcessContextReplacing<float> (block));
 }
 
@@ -258,234 +243,30 @@ void Tovan470AudioProcessor::clearChainHistory()
     eqBands.reset();
 }
 
-bool Tovan470AudioProcessor::needsDryBlend() const
-{
-    return wetGain.isSmoothing() || dryGain.isSmoothing()
-           || wetGain.getGainLinear() != 1.0f || dryGain.getGainLinear() != 0.0f;
-}
-
 void Tovan470AudioProcessor::processOversampled (const juce::dsp::ProcessContextReplacing<float>& context)
 {
     oversampledBlock = oversampler->processSamplesUp (context.getInputBlock());
-    const auto numChannels = oversampledBlock.getNumChannels();
-    const auto numSamples = oversampledBlock.getNumSamples();
+    const juce::dsp::ProcessContextReplacing<float> oversampled (oversampledBlock);
 
     // The dry copy is taken after upsampling, so dry and wet share the
     // resampling filters and stay aligned.
-    const auto blend = needsDryBlend()
-                       && (size_t) dryBuffer.getNumChannels() >= numChannels
-                       && (size_t) dryBuffer.getNumSamples() >= numSamples;
-    juce::dsp::AudioBlock<float> dry;
-    if (blend)
-    {
-        dry = juce::dsp::AudioBlock<float> (dryBuffer).getSubsetChannelBlock (0, numChannels).getSubBlock (0, numSamples);
-        dry.copyFrom (oversampledBlock);
-    }
-
-    distortion.threshold = 0.1f;
-    distortion.positiveCeiling = 0.7f;
-    distortion.inputGainDb.setTargetValue (-7.0f);
-    distortion.inputGainEnabled = true;
-    distortion.outputGainDb.setTargetValue (7.0f);
-    distortion.outputGainEnabled = true;
-
-    distortion.process (juce::dsp::ProcessContextReplacing<float> (oversampledBlock));
-    eqBands.process (oversampledBlock);
-
-    // The output compensation evens out the bands' level, so it belongs to
-    // the processed signal alone: at mix 0 the input passes at its own level.
-    if (blend)
-        blendWithDry (oversampledBlock, dry);
-    else
-        applyGain (outputGain, oversampledBlock);
+    blend.captureDry (oversampledBlock);
+    setUpSaturation();
+    distortion.process (oversampled);
+    eqBands.process (oversampled);
+    blend.process (oversampled);
 
     oversampler->processSamplesDown (context.getOutputBlock());
 }
 
-void Tovan470AudioProcessor::blendWithDry (const juce::dsp::AudioBlock<float>& wet, const juce::dsp::AudioBlock<float>& dry)
+void Tovan470AudioProcessor::setUpSaturation()
 {
-    if (outputGain.isSmoothing() || wetGain.isSmoothing() || dryGain.isSmoothing())
-    {
-        applyGain (outputGain, wet);
-        applyGain (wetGain, wet);
-        applyGain (dryGain, dry);
-        wet.add (dry);
-        return;
-    }
-
-    // Settled: one branch-free pass that vectorises.
-    const auto wetLevel = outputGain.getGainLinear() * wetGain.getGainLinear();
-    const auto dryLevel = dryGain.getGainLinear();
-    const auto numSamples = wet.getNumSamples();
-    for (size_t ch = 0; ch < wet.getNumChannels(); ++ch)
-    {
-        auto* out = wet.getChannelPointer (ch);
-        const auto* in = dry.getChannelPointer (ch);
-        for (size_t i = 0; i < numSamples; ++i)
-            out[i] = out[i] * wetLevel + in[i] * dryLevel;
-    }
-}
-
-void Tovan470AudioProcessor::PeakBandCascade::prepare (int numChannels)
-{
-    state.assign ((size_t) juce::jmax (0, numChannels), ChannelState {});
-}
-
-void Tovan470AudioProcessor::PeakBandCascade::reset() noexcept
-{
-    for (auto& channel : state)
-        channel.fill (0.0);
-}
-
-void Tovan470AudioProcessor::PeakBandCascade::setCoefficients (int band, const std::array<double, 6>& raw) noexcept
-{
-    const auto a0 = raw[3];
-    coefficients[(size_t) band] = { raw[0] / a0, raw[1] / a0, raw[2] / a0, raw[4] / a0, raw[5] / a0 };
-}
-
-void Tovan470AudioProcessor::PeakBandCascade::process (const juce::dsp::AudioBlock<float>& block) noexcept
-{
-    const auto numChannels = juce::jmin (block.getNumChannels(), state.size());
-    const auto numSamples = block.getNumSamples();
-    size_t ch = 0;
-
-    // Two channels share one vector register.
-    for (; ch + 1 < numChannels; ch += 2)
-        processPair (block.getChannelPointer (ch), block.getChannelPointer (ch + 1), numSamples, state[ch], state[ch + 1]);
-
-    for (; ch < numChannels; ++ch)
-        processSingle (block.getChannelPointer (ch), numSamples, state[ch]);
-}
-
-namespace
-{
-// Transposed direct form II, one sample through all seven bands: run sample
-// by sample, the bands' recursions overlap instead of each waiting for the last.
-template <typename Value, typename BandCoefficients, size_t numBands>
-forcedinline Value runCascade (Value x, const std::array<BandCoefficients, numBands>& k, std::array<Value, 2 * numBands>& s) noexcept
-{
-    for (size_t band = 0; band < numBands; ++band)
-    {
-        const auto& c = k[band];
-        const auto y = c.b0 * x + s[2 * band];
-        s[2 * band] = c.b1 * x - c.a1 * y + s[2 * band + 1];
-        s[2 * band + 1] = c.b2 * x - c.a2 * y;
-        x = y;
-    }
-    return x;
-}
-} // namespace
-
-void Tovan470AudioProcessor::PeakBandCascade::processSingle (float* samples, size_t numSamples, ChannelState& channel) const noexcept
-{
-    auto s = channel;
-    for (size_t i = 0; i < numSamples; ++i)
-        samples[i] = (float) runCascade ((double) samples[i], coefficients, s);
-    channel = s;
-}
-
-TOVAN_VECTOR_CLONES void Tovan470AudioProcessor::PeakBandCascade::processPair (float* left, float* right, size_t numSamples,
-                                                           ChannelState& leftState, ChannelState& rightState) const noexcept
-{
-    using Vec = juce::dsp::SIMDRegister<double>;
-    static_assert (Vec::size() >= 2, "two channels per register");
-
-    struct VecCoefficients { Vec b0, b1, b2, a1, a2; };
-    std::array<VecCoefficients, numBands> k;
-    for (size_t band = 0; band < (size_t) numBands; ++band)
-    {
-        const auto& c = coefficients[band];
-        k[band] = { Vec::expand (c.b0), Vec::expand (c.b1), Vec::expand (c.b2), Vec::expand (c.a1), Vec::expand (c.a2) };
-    }
-
-    std::array<Vec, 2 * numBands> s;
-    for (size_t j = 0; j < s.size(); ++j)
-    {
-        s[j] = Vec::expand (0.0);
-        s[j].set (0, leftState[j]);
-        s[j].set (1, rightState[j]);
-    }
-
-    alignas (Vec::SIMDRegisterSize) double frame[Vec::size()] {};
-    for (size_t i = 0; i < numSamples; ++i)
-    {
-        frame[0] = left[i];
-        frame[1] = right[i];
-        runCascade (Vec::fromRawArray (frame), k, s).copyToRawArray (frame);
-        left[i] = (float) frame[0];
-        right[i] = (float) frame[1];
-    }
-
-    for (size_t j = 0; j < s.size(); ++j)
-    {
-        leftState[j] = s[j].get (0);
-        rightState[j] = s[j].get (1);
-    }
-}
-
-void Tovan470AudioProcessor::LatencyDelay::prepare (int numChannels, int delaySamples)
-{
-    delay = juce::jmax (0, delaySamples);
-
-    // The history outlasts any engine's latency, so a new latency reads
-    // further back into the same signal instead of starting from silence.
-    const auto capacity = juce::jmax (delay, longestEngineLatency());
-    if (history.getNumChannels() == numChannels && history.getNumSamples() >= capacity)
-        return;
-
-    history.setSize (numChannels, capacity);
-    scratch.setSize (numChannels, capacity);
-    history.clear();
-}
-
-int Tovan470AudioProcessor::LatencyDelay::longestEngineLatency()
-{
-    static const auto latency = juce::roundToInt (
-        juce::dsp::Oversampling<float> (1, 5, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false)
-            .getLatencyInSamples());
-    return latency;
-}
-
-// Keeps the newest samples of the history followed by the input.
-void Tovan470AudioProcessor::LatencyDelay::append (float* past, const float* in, int n) const noexcept
-{
-    const auto capacity = history.getNumSamples();
-    if (n >= capacity)
-    {
-        juce::FloatVectorOperations::copy (past, in + n - capacity, capacity);
-    }
-    else
-    {
-        std::memmove (past, past + n, sizeof (float) * (size_t) (capacity - n));
-        juce::FloatVectorOperations::copy (past + capacity - n, in, n);
-    }
-}
-
-void Tovan470AudioProcessor::LatencyDelay::remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept
-{
-    numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
-    for (int ch = 0; ch < numChannels; ++ch)
-        append (history.getWritePointer (ch), buffer.getReadPointer (ch), buffer.getNumSamples());
-}
-
-void Tovan470AudioProcessor::LatencyDelay::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
-{
-    const auto n = buffer.getNumSamples();
-    const auto leaving = juce::jmin (n, delay);
-    numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
-
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        auto* past = history.getWritePointer (ch);
-        auto* oldest = scratch.getWritePointer (ch);
-        auto* io = buffer.getWritePointer (ch);
-
-        juce::FloatVectorOperations::copy (oldest, past + history.getNumSamples() - delay, leaving);
-        append (past, io, n);
-        if (n > delay)
-            std::memmove (io + delay, io, sizeof (float) * (size_t) (n - delay));
-        juce::FloatVectorOperations::copy (io, oldest, leaving);
-    }
+    distortion.threshold = saturationThreshold;
+    distortion.positiveCeiling = saturationCeiling;
+    distortion.inputGainDb.setTargetValue (saturationInputDb);
+    distortion.inputGainEnabled = true;
+    distortion.outputGainDb.setTargetValue (saturationOutputDb);
+    distortion.outputGainEnabled = true;
 }
 
 //==============================================================================
@@ -493,13 +274,6 @@ void Tovan470AudioProcessor::LatencyDelay::process (juce::AudioBuffer<float>& bu
 
 namespace
 {
-// A gain stage takes a new target only between ramps.
-void setTargetWhenSettled (juce::dsp::Gain<float>& gain, float target)
-{
-    if (! gain.isSmoothing() && gain.getGainLinear() != target)
-        gain.setGainLinear (target);
-}
-
 // A peak filter exists only below half its rate. At factor 1 and a host rate
 // under 26864 Hz the top band's centre lies above that, so the band is then
 // designed just below half the rate instead. Not closer than 45 %: towards
@@ -510,7 +284,10 @@ constexpr double highestCentreRatio = 0.45;
 
 std::array<juce::AudioParameterFloat*, Tovan470AudioProcessor::numBands> Tovan470AudioProcessor::bandParameters() const
 {
-    return { eq50, eq130, eq320, eq800, eq2000, eq5000, eq12500 };
+    std::array<juce::AudioParameterFloat*, numBands> bands {};
+    for (size_t i = 0; i < numBands; ++i)
+        bands[i] = this->*bandMembers[i];
+    return bands;
 }
 
 void Tovan470AudioProcessor::updateParameters()
@@ -534,6 +311,7 @@ void Tovan470AudioProcessor::readParameters()
 
     const auto inputLinear = juce::Decibels::decibelsToGain (inGain->get());
     const auto outputLinear = juce::Decibels::decibelsToGain (outGain->get());
+    const auto wet = mix->convertTo0to1 (mix->get());
 
     const auto coefficientRate = (float) (oversamplingFactorForIndex (rateIndexInForce()) * preparedSampleRate);
     if (coefficientRate > 0.0f)
@@ -542,11 +320,8 @@ void Tovan470AudioProcessor::readParameters()
     // Off, the output stage keeps its compensation target and the mix its
     // blend: the switch acts through the delayed dry path, and coming back
     // on starts without a level ramp.
-    setTargetWhenSettled (inputGain, inputLinear);
-    setTargetWhenSettled (outputGain, outputLinear);
-    const auto wet = mix->convertTo0to1 (mix->get());
-    setTargetWhenSettled (wetGain, wet);
-    setTargetWhenSettled (dryGain, 1.0f - wet);
+    tovan::setTargetWhenSettled (inputGain, inputLinear);
+    blend.setTargets (outputLinear, wet);
 }
 
 void Tovan470AudioProcessor::updateEqFilters (float sampleRate)
@@ -566,29 +341,19 @@ void Tovan470AudioProcessor::updateEqFilters (float sampleRate)
         if (frequency >= 0.5 * rate)
             frequency = highestCentreRatio * rate;
 
-        eqBands.setCoefficients ((int) i, juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (
+        eqBands.setCoefficients (i, juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (
                                               rate, frequency, q, juce::Decibels::decibelsToGain ((double) decibels)));
     }
 }
 
 void Tovan470AudioProcessor::initBandTable()
 {
-    struct BandShape { float frequency, qStart, qCentre, qEnd; };
-    static constexpr std::array<BandShape, numBands> table { {
-        { 51.596f, 0.2f, 0.492f, 0.856f },
-        { 139.0f, 0.1f, 0.295f, 0.862f },
-        { 337.21f, 0.2f, 0.567f, 1.051f },
-        { 817.37f, 0.117f, 0.431f, 1.06f },
-        { 2405.2f, 0.27f, 0.602f, 1.191f },
-        { 5793.7f, 0.131f, 0.425f, 1.036f },
-        { 13432.0f, 0.143f, 0.407f, 1.363f },
-    } };
-
-    for (size_t i = 0; i < table.size(); ++i)
+    for (size_t i = 0; i < numBands; ++i)
     {
-        bandFrequencies[i] = table[i].frequency;
-        bandQRanges[i] = juce::NormalisableRange<float> (table[i].qStart, table[i].qEnd, 0.0001f, 1.0f);
-        bandQRanges[i].setSkewForCentre (table[i].qCentre);
+        const auto& band = eqBandTable[i];
+        bandFrequencies[i] = band.centreFrequency;
+        bandQRanges[i] = juce::NormalisableRange<float> (band.qStart, band.qEnd, 0.0001f, 1.0f);
+        bandQRanges[i].setSkewForCentre (band.qCentre);
     }
 
     boostRange = juce::NormalisableRange<float> (0.5f, 1.0f, 0.0001f, 1.0f);
@@ -639,7 +404,7 @@ void Tovan470AudioProcessor::swapEngine (std::unique_ptr<Engine>& engine, int fa
 
     // The dry copy and the bypass delay follow every engine, also the one
     // releaseResources builds without a new prepare.
-    dryBuffer.setSize (engineChannelCount(), juce::jmax (0, preparedBlockSize) * factor);
+    blend.setDryCapacity (engineChannelCount(), juce::jmax (0, preparedBlockSize) * factor);
     bypassDelay.prepare (getTotalNumInputChannels(), getLatencySamples());
 }
 

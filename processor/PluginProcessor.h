@@ -1,7 +1,11 @@
 #pragma once
 
 #include <JuceHeader.h>
+#include "DryWetBlend.h"
+#include "EqBandTable.h"
+#include "LatencyDelay.h"
 #include "OrvDistortion.h"
+#include "PeakBandCascade.h"
 
 class Tovan470AudioProcessor : public juce::AudioProcessor,
                                public juce::MultiTimer
@@ -60,6 +64,9 @@ public:
 
     void savePrefs();
 
+    // eq50 ... eq12500, in the order of eqBandTable.
+    std::array<juce::AudioParameterFloat*, numEqBands> bandParameters() const;
+
     // presetName and the two slots are shared between the host's state calls,
     // which come on threads of the host's choosing, and the editor. Read or
     // edit them only under this lock; the audio thread never takes it. Never
@@ -111,64 +118,23 @@ private:
 
     //==========================================================================
     // Signal chain
-    static constexpr int numBands = 7;
-
-    // The seven peak bands as one cascade, run sample by sample through all
-    // bands. Coefficients and filter state are double precision: at high
-    // oversampling factors the low bands sit at a tiny fraction of the rate,
-    // where single precision visibly bends their response.
-    class PeakBandCascade
-    {
-    public:
-        void prepare (int numChannels);
-        void reset() noexcept;
-        // Takes raw {b0, b1, b2, a0, a1, a2} and normalises them.
-        void setCoefficients (int band, const std::array<double, 6>& raw) noexcept;
-        void process (const juce::dsp::AudioBlock<float>& block) noexcept;
-
-    private:
-        struct Coefficients { double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0; };
-        // Per band the two transposed direct form II states.
-        using ChannelState = std::array<double, 2 * numBands>;
-
-        void processSingle (float* samples, size_t numSamples, ChannelState& channel) const noexcept;
-        TOVAN_VECTOR_CLONES void processPair (float* left, float* right, size_t numSamples, ChannelState& leftState, ChannelState& rightState) const noexcept;
-
-        std::array<Coefficients, numBands> coefficients {};
-        std::vector<ChannelState> state;
-    };
-
-    // Delays the host signal by the reported latency while the chain is
-    // switched off or the host bypasses the plug-in, and meanwhile remembers
-    // the latest input so a switch-off continues the signal seamlessly.
-    class LatencyDelay
-    {
-    public:
-        void prepare (int numChannels, int delaySamples);
-        void remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
-        void process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
-
-    private:
-        void append (float* past, const float* in, int n) const noexcept;
-        static int longestEngineLatency();
-
-        int delay = 0;
-        juce::AudioBuffer<float> history, scratch;
-    };
+    static constexpr size_t numBands = numEqBands;
 
     void readParameters();
-    std::array<juce::AudioParameterFloat*, numBands> bandParameters() const;
+    void followRenderingMode();
     void runChain (juce::dsp::AudioBlock<float> block);
-    void blendWithDry (const juce::dsp::AudioBlock<float>& wet, const juce::dsp::AudioBlock<float>& dry);
+    void setUpSaturation();
     void runDelayedDryPath (juce::AudioBuffer<float>& buffer);
     void clearChainHistory();
     bool offlineRateInUse() const;
     int rateIndexInForce() const;
     int engineChannelCount() const;
     void reportLatency();
-    bool needsDryBlend() const;
 
-    juce::dsp::Gain<float> inputGain, outputGain, wetGain, dryGain;
+    juce::dsp::Gain<float> inputGain;
+    // The output gain, wetGain and dryGain act at the oversampled rate at the
+    // end of the section: blend.outputGain, blend.wetGain, blend.dryGain.
+    DryWetBlend blend;
     double rampSeconds = 0.01;
 
     PeakBandCascade eqBands;
@@ -187,7 +153,6 @@ private:
     int engineFactor = 0;
     bool engineMaxQuality = false;
 
-    juce::AudioBuffer<float> dryBuffer;
     LatencyDelay bypassDelay;
     // False after a block that did not run the chain (switch off, host
     // bypass), so the next running block starts from clean filter history.

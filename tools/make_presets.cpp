@@ -16,8 +16,8 @@ struct FactoryPreset
 {
     const char* author;
     const char* title;
-    // Band gains in dB at 50, 130, 320, 800, 2000, 5000 and 12500 Hz.
-    std::array<double, 7> bands;
+    // Band gains in dB, in the order of eqBandTable.
+    std::array<double, numEqBands> bands;
 };
 
 const FactoryPreset presets[] = {
@@ -57,8 +57,6 @@ const FactoryPreset presets[] = {
     { "Tesmir", "Loudness Contour",      { +4.0, +2.0,  0.0, -0.5,  0.0, +1.5, +3.0 } },
 };
 
-constexpr const char* bandIds[] = { "eq50", "eq130", "eq320", "eq800", "eq2000", "eq5000", "eq12500" };
-
 // Band gains are -8 to +8 dB in 0.1 dB steps: normalised k / 160.
 double normalisedGain (double decibels)
 {
@@ -67,7 +65,7 @@ double normalisedGain (double decibels)
 
 // The output gain is not applied on load; it records the level offset that
 // balances the preset, snapped to one of four settings around 0 dB.
-double balancingOutGain (const std::array<double, 7>& bands)
+double balancingOutGain (const std::array<double, numEqBands>& bands)
 {
     const double mean = std::accumulate (bands.begin(), bands.end(), 0.0) / (double) bands.size();
     const double choices[] = { -1.0, -0.5, 0.0, 0.5 };
@@ -80,7 +78,7 @@ double balancingOutGain (const std::array<double, 7>& bands)
     return normalisedGain (best);
 }
 
-juce::XmlElement makePresetElement (const juce::String& name, const std::array<double, 7>& bands)
+juce::XmlElement makePresetElement (const juce::String& name, const std::array<double, numEqBands>& bands)
 {
     juce::XmlElement xml ("TOVAN470SETTINGS");
     xml.setAttribute ("pluginVersion", "1.0.0");
@@ -91,7 +89,7 @@ juce::XmlElement makePresetElement (const juce::String& name, const std::array<d
     xml.setAttribute ("pluginEnabled", 1.0);
 
     for (size_t i = 0; i < bands.size(); ++i)
-        xml.setAttribute (bandIds[i], normalisedGain (bands[i]));
+        xml.setAttribute (eqBandTable[i].id, normalisedGain (bands[i]));
 
     xml.setAttribute ("masterPresetLoaded", 1.0);
     xml.setAttribute ("masterPresetModified", 0.0);
@@ -103,7 +101,7 @@ bool writePresets (const juce::File& folder)
 {
     const auto format = Tovan470AudioProcessor::fileFormat();
 
-    auto write = [&] (const juce::String& name, const std::array<double, 7>& bands)
+    auto write = [&] (const juce::String& name, const std::array<double, numEqBands>& bands)
     {
         return makePresetElement (name, bands).writeTo (folder.getChildFile (name + ".xml"), format);
     };

@@ -7,7 +7,13 @@ const juce::StringArray presetAttributeOrder { "pluginVersion", "presetName", "i
                                                "pluginEnabled", "eq50", "eq130", "eq320", "eq800", "eq2000",
                                                "eq5000", "eq12500", "masterPresetLoaded", "masterPresetModified",
                                                "isThemeGray" };
-const char* const bandIds[] = { "eq50", "eq130", "eq320", "eq800", "eq2000", "eq5000", "eq12500" };
+std::vector<const char*> bandIds()
+{
+    std::vector<const char*> ids;
+    for (const auto& band : eqBandTable)
+        ids.push_back (band.id);
+    return ids;
+}
 
 double bandDecibels (const juce::XmlElement& xml, const char* band)
 {
@@ -98,7 +104,7 @@ TEST (FactoryPresets, EveryFileIsAStateElementInTheFrameworksLayout)
         EXPECT_NEAR (outGain, 0.5, 0.07);
         outGains.insert (xml->getStringAttribute ("outGain"));
 
-        for (auto band : bandIds)
+        for (auto band : bandIds())
         {
             const auto steps = xml->getDoubleAttribute (band) * 160.0;
             EXPECT_NEAR (steps, std::round (steps), 1e-9) << band << " off the 0.1 dB grid";
@@ -134,7 +140,7 @@ TEST_P (FactoryPresetPromise, ExtremeBandIsTheNamedOne)
     ASSERT_NE (xml, nullptr);
 
     const auto named = bandDecibels (*xml, c.band);
-    for (auto band : bandIds)
+    for (auto band : bandIds())
     {
         if (juce::String (band) != c.band)
         {

@@ -15,10 +15,9 @@ inline void setPlain (juce::RangedAudioParameter& parameter, float value)
     parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
 }
 
-inline std::array<juce::AudioParameterFloat*, 7> bandsOf (Tovan470AudioProcessor& processor)
+inline std::array<juce::AudioParameterFloat*, numEqBands> bandsOf (Tovan470AudioProcessor& processor)
 {
-    return { processor.eq50, processor.eq130, processor.eq320, processor.eq800,
-             processor.eq2000, processor.eq5000, processor.eq12500 };
+    return processor.bandParameters();
 }
 
 inline void setBands (Tovan470AudioProcessor& processor, const std::array<float, 7>& decibels)

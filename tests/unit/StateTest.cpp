@@ -17,8 +17,8 @@ TEST (State, FreshProcessorWritesTheDefaultElement)
     EXPECT_EQ (xml.getStringAttribute ("presetName", "missing"), "");
     EXPECT_EQ (xml.getStringAttribute ("mix"), "1.0");
     EXPECT_EQ (xml.getStringAttribute ("pluginEnabled"), "1.0");
-    for (auto band : { "eq50", "eq130", "eq320", "eq800", "eq2000", "eq5000", "eq12500" })
-        EXPECT_EQ (xml.getStringAttribute (band), "0.5") << band;
+    for (const auto& band : eqBandTable)
+        EXPECT_EQ (xml.getStringAttribute (band.id), "0.5") << band.id;
     EXPECT_EQ (xml.getStringAttribute ("masterPresetModified"), "0.0");
     EXPECT_EQ (xml.getNumChildElements(), 0);
 }

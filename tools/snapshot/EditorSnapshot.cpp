@@ -26,10 +26,9 @@ bool writeSnapshots (const juce::File& folder, const juce::Array<double>& gains,
     TempHome home;
     Tovan470AudioProcessor processor;
 
-    juce::AudioParameterFloat* const bands[] = { processor.eq50, processor.eq130, processor.eq320, processor.eq800,
-                                                 processor.eq2000, processor.eq5000, processor.eq12500 };
-    for (int i = 0; i < 7; ++i)
-        bands[i]->setValueNotifyingHost (bands[i]->convertTo0to1 ((float) gains[i]));
+    const auto bands = processor.bandParameters();
+    for (size_t i = 0; i < bands.size(); ++i)
+        bands[i]->setValueNotifyingHost (bands[i]->convertTo0to1 ((float) gains[(int) i]));
 
     for (const bool gray : { false, true })
     {
