@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
+# With --sanitizers also the runtimes of the sanitizer builds (tools/sanitize.sh).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
     xvfb xauth zip
     fontforge fonts-jura
 )
+if [ "${1:-}" = "--sanitizers" ]; then
+    packages+=(libasan8 liblsan0 libtsan2 libubsan1)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

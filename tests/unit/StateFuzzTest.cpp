@@ -141,6 +141,6 @@ TEST (StateFuzz, PreferenceFilesOfAnyShapeGiveValidSettings)
         for (auto rate : { processor.oversamplingOnline->get(), processor.oversamplingOffline->get() })
             ASSERT_TRUE (rate >= 1.0f && rate <= 6.0f && rate == std::round (rate)) << rate << " after input " << i;
         ASSERT_EQ (processor.diskErrorMessages, "") << i;
-        ASSERT_EQ (contentOf (home.prefsFile()), input) << "rewritten after input " << i;
+        ASSERT_TRUE (sameBytes (contentOf (home.prefsFile()), input)) << "rewritten after input " << i;
     }
 }

@@ -65,7 +65,16 @@ inline juce::MemoryBlock utf8Bytes (const juce::String& text)
 inline bool writeExactly (const juce::File& file, const juce::MemoryBlock& data)
 {
     juce::FileOutputStream out (file);
-    return out.openedOk() && out.setPosition (0) && out.truncate().wasOk() && out.write (data.getData(), data.getSize());
+    // An empty block has no data pointer, which the stream would hand to memcpy.
+    return out.openedOk() && out.setPosition (0) && out.truncate().wasOk()
+           && (data.isEmpty() || out.write (data.getData(), data.getSize()));
+}
+
+// Byte for byte; unlike MemoryBlock's ==, also when a block is empty (it has
+// no data pointer, which == hands to memcmp).
+inline bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
+{
+    return a.getSize() == b.getSize() && (a.isEmpty() || a == b);
 }
 
 // The framework's binary-XML block, as hosts store it: this magic number, the
