@@ -11,7 +11,11 @@ set(TOVAN_TEST_SUPPORT_DIR ${TOVAN_TEST_DIR}/support)
 
 # Unit tests: the plug-in's real code, no display needed.
 file(GLOB TOVAN_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${TOVAN_TEST_DIR}/unit/*.cpp)
-add_executable(tovan_unit_tests ${TOVAN_UNIT_TEST_SOURCES} ${TOVAN_TEST_SUPPORT_DIR}/TestMain.cpp)
+# The allocation counter replaces the global allocation functions: this
+# program only.
+add_executable(tovan_unit_tests ${TOVAN_UNIT_TEST_SOURCES}
+    ${TOVAN_TEST_SUPPORT_DIR}/TestMain.cpp
+    ${TOVAN_TEST_SUPPORT_DIR}/AllocationCounter.cpp)
 tovan_link_shared_code(tovan_unit_tests)
 target_include_directories(tovan_unit_tests PRIVATE ${TOVAN_TEST_SUPPORT_DIR})
 target_link_libraries(tovan_unit_tests PRIVATE GTest::gtest)

@@ -1,7 +1,9 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
 #include "HangGuard.h"
 #include "HostileXmlTexts.h"
 #include <sys/stat.h>
+
+using namespace tovan_test;
 
 class PresetBrowser : public EditorTest
 {
@@ -308,7 +310,7 @@ TEST_F (PresetBrowser, FollowsAHostRestoreAtTheNextTick)
 
 // Hostile preset files: a refused file loads nothing, as one that does not
 // parse.
-class HostilePresetFile : public PresetBrowser, public ::testing::WithParamInterface<hostile_xml::Case> {};
+class HostilePresetFile : public PresetBrowser, public ::testing::WithParamInterface<tovan_test::Case> {};
 
 TEST_P (HostilePresetFile, IsReadAsDescribed)
 {
@@ -323,19 +325,19 @@ TEST_P (HostilePresetFile, IsReadAsDescribed)
 
     chooseItem ("Hostile");
 
-    if (c.outcome == hostile_xml::Outcome::refused)
+    if (c.outcome == tovan_test::Outcome::refused)
     {
         EXPECT_EQ (loadedState(), before);
         return;
     }
 
     EXPECT_FALSE (processor->masterPresetModified->get());
-    const auto expected = c.outcome == hostile_xml::Outcome::valueZero      ? 0.0f
-                          : c.outcome == hostile_xml::Outcome::valueAsWritten ? hostile_xml::writtenValue
+    const auto expected = c.outcome == tovan_test::Outcome::valueZero      ? 0.0f
+                          : c.outcome == tovan_test::Outcome::valueAsWritten ? tovan_test::writtenValue
                                                                                : eq50Before;
     EXPECT_NEAR (normalisedEq50(), expected, 1.0e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P (PresetBrowser, HostilePresetFile,
-                          ::testing::ValuesIn (hostile_xml::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\"")),
-                          hostile_xml::caseName);
+                          ::testing::ValuesIn (tovan_test::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\"")),
+                          tovan_test::caseName);
