@@ -1,5 +1,7 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
 #include <functional>
+
+using namespace tovan_test;
 
 // Two presets at the top level, "Alpha" (eq50 at 0.25) and "Beta" (0.75).
 class ABSlots : public EditorTest

@@ -1,5 +1,7 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
 #include "OrvWidget.h"
+
+using namespace tovan_test;
 
 namespace
 {

@@ -1,6 +1,8 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
 #include "SignalTestKit.h"
 #include <functional>
+
+using namespace tovan_test;
 
 // What the editor does on the message thread must not reach the running
 // chain unless the user asked for a change of sound.

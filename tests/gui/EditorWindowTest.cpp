@@ -1,5 +1,7 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
 #include "BinaryData.h"
+
+using namespace tovan_test;
 
 using EditorWindow = EditorTest;
 
@@ -243,7 +245,7 @@ TEST_F (EditorWindow, KeepsItsLookWhenAnotherInstancesEditorCloses)
         other.reset();
         deliverPendingMessages();
         const auto after = mine.createComponentSnapshot (mine.getLocalBounds(), true, 1.0f);
-        EXPECT_EQ (panels_test::countDifferentPixels (before, after), 0);
+        EXPECT_EQ (tovan_test::countDifferentPixels (before, after), 0);
         closeEditor();
     }
 }

@@ -1,9 +1,9 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
-#include "EqPanelSupport.h"
-#include "PanelsTestSupport.h"
+#include "EqPanelTestKit.h"
+#include "PanelsTestKit.h"
 
-using namespace panels_test;
+using namespace tovan_test;
 
 // The caps and the plate's scale are separate pictures; drawn by the panel
 // they must agree: the cap's index line on the "8", "0" and "8" marks.

@@ -1,10 +1,10 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 #include "BinaryData.h"
-#include "EqPanelSupport.h"
-#include "PanelsTestSupport.h"
+#include "EqPanelTestKit.h"
+#include "PanelsTestKit.h"
 
-using namespace panels_test;
+using namespace tovan_test;
 
 namespace
 {

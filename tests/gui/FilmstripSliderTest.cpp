@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include "BinaryData.h"
 #include "LookAndFeel_OrvFilmstripSlider.h"
-#include "PanelsTestSupport.h"
+#include "PanelsTestKit.h"
 
-using namespace panels_test;
+using namespace tovan_test;
 
 namespace
 {

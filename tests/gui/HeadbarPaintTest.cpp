@@ -1,10 +1,10 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
-#include "PanelsTestSupport.h"
+#include "PanelsTestKit.h"
 #include "PluginUI_BlackBox.h"
 #include "PluginUI_Headbar.h"
 
-using namespace panels_test;
+using namespace tovan_test;
 
 TEST (Headbar, ConstructionSizes)
 {

@@ -1,9 +1,9 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 #include "LookAndFeel_OrvEuro.h"
-#include "PanelsTestSupport.h"
+#include "PanelsTestKit.h"
 
-using namespace panels_test;
+using namespace tovan_test;
 
 namespace
 {

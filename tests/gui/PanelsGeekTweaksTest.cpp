@@ -1,9 +1,9 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 #include "GeekTweaks.h"
-#include "PanelsTestSupport.h"
+#include "PanelsTestKit.h"
 
-using namespace panels_test;
+using namespace tovan_test;
 using R = juce::Rectangle<int>;
 
 namespace

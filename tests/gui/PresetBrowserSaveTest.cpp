@@ -1,4 +1,6 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
+
+using namespace tovan_test;
 
 class PresetBrowserSave : public EditorTest
 {
@@ -167,7 +169,7 @@ TEST_F (PresetBrowserSave, ClosingTheEditorEndsTheSaveDialogsOwnQuestion)
     click (*ui().savePreset);
     auto& modal = *juce::ModalComponentManager::getInstance();
     ASSERT_EQ (modal.getNumModalComponents(), 1);
-    auto* save = panels_test::findButton (*modal.getModalComponent (0), "Save");
+    auto* save = tovan_test::findButton (*modal.getModalComponent (0), "Save");
     ASSERT_NE (save, nullptr);
     click (*save);
     ASSERT_EQ (modal.getNumModalComponents(), 2) << "asked whether to replace Top.xml";

@@ -1,4 +1,6 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
+
+using namespace tovan_test;
 
 class PresetBrowser : public EditorTest
 {

@@ -1,7 +1,9 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
 #include "SignalTestKit.h"
 #include <atomic>
 #include <thread>
+
+using namespace tovan_test;
 
 // Hosts save and restore the state on threads of their own choosing while
 // the audio thread runs blocks and the editor ticks and edits on the message

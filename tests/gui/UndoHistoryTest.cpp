@@ -1,5 +1,7 @@
-#include "EditorTestSupport.h"
+#include "EditorTestKit.h"
 #include <functional>
+
+using namespace tovan_test;
 
 // Every user gesture is one undo transaction, so the undo managers' size
 // limit can drop old ones instead of keeping every edit for ever.

@@ -1,11 +1,13 @@
 #include "DeliverMessages.h"
-#include "VST3HostFixture.h"
+#include "VST3HostTestKit.h"
 #include "TempHome.h"
 #include "XPointer.h"
 #include <atomic>
 #include <map>
 #include <gtest/gtest.h>
 #include <thread>
+
+using namespace tovan_test;
 
 namespace
 {
@@ -56,12 +58,12 @@ TEST (HostEditor, OpensAndClosesTenTimesWhileAudioRuns)
 {
     TempHome home;
     juce::String error;
-    auto plugin = tovan_host::loadBuiltPlugin (48000.0, 256, &error);
+    auto plugin = tovan_test::loadBuiltPlugin (48000.0, 256, &error);
     ASSERT_NE (plugin, nullptr) << error;
     ASSERT_TRUE (plugin->hasEditor());
 
     // A state that is not the default one.
-    auto* eq800 = tovan_host::parameterNamed (*plugin, "eq800");
+    auto* eq800 = tovan_test::parameterNamed (*plugin, "eq800");
     ASSERT_NE (eq800, nullptr);
     eq800->setValueNotifyingHost (0.7f);
 
@@ -127,7 +129,7 @@ std::map<juce::String, float> processorValues (juce::AudioPluginInstance& plugin
     juce::MemoryBlock state;
     plugin.getStateInformation (state);
     std::map<juce::String, float> values;
-    if (const auto xml = tovan_host::processorStateInside (state))
+    if (const auto xml = tovan_test::processorStateInside (state))
         for (int i = 0; i < xml->getNumAttributes(); ++i)
             if (xml->getAttributeName (i) != "pluginVersion" && xml->getAttributeName (i) != "presetName")
                 values[xml->getAttributeName (i)] = (float) xml->getAttributeValue (i).getDoubleValue();
@@ -152,7 +154,7 @@ TEST (HostEditor, HostHearsOfPresetLoadsAndSlotSwitches)
 {
     TempHome home;
     juce::String error;
-    auto plugin = tovan_host::loadBuiltPlugin (48000.0, 256, &error);
+    auto plugin = tovan_test::loadBuiltPlugin (48000.0, 256, &error);
     ASSERT_NE (plugin, nullptr) << error;
 
     // First in the list, so the preset stepper's first step loads it.

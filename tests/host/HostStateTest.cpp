@@ -1,6 +1,8 @@
-#include "VST3HostFixture.h"
+#include "VST3HostTestKit.h"
 #include "TempHome.h"
 #include <gtest/gtest.h>
+
+using namespace tovan_test;
 
 namespace
 {
@@ -19,7 +21,7 @@ TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
 {
     TempHome home;
     juce::String error;
-    auto first = tovan_host::loadBuiltPlugin (48000.0, 512, &error);
+    auto first = tovan_test::loadBuiltPlugin (48000.0, 512, &error);
     ASSERT_NE (first, nullptr) << error;
 
     const std::pair<const char*, float> settings[] = { { "mix", 0.625f }, { "pluginEnabled", 0.0f },
@@ -27,7 +29,7 @@ TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
                                                        { "eq12500", 0.93125f }, { "masterPresetModified", 1.0f } };
     for (const auto& [name, value] : settings)
     {
-        auto* parameter = tovan_host::parameterNamed (*first, name);
+        auto* parameter = tovan_test::parameterNamed (*first, name);
         ASSERT_NE (parameter, nullptr) << name;
         parameter->setValueNotifyingHost (value);
     }
@@ -36,14 +38,14 @@ TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
     juce::MemoryBlock saved;
     first->getStateInformation (saved);
 
-    const auto inner = tovan_host::processorStateInside (saved);
+    const auto inner = tovan_test::processorStateInside (saved);
     ASSERT_NE (inner, nullptr);
     EXPECT_EQ (inner->getTagName(), "TOVAN470SETTINGS");
     EXPECT_EQ (inner->getStringAttribute ("pluginVersion"), "1.0.1");
     EXPECT_EQ (inner->getStringAttribute ("eq800"), "0.5687500238418579");
     EXPECT_EQ (inner->getStringAttribute ("pluginEnabled"), "0.0");
 
-    auto second = tovan_host::loadBuiltPlugin (48000.0, 512, &error);
+    auto second = tovan_test::loadBuiltPlugin (48000.0, 512, &error);
     ASSERT_NE (second, nullptr) << error;
     second->setStateInformation (saved.getData(), (int) saved.getSize());
     runOneBlock (*second);
@@ -54,11 +56,11 @@ TEST (HostState, SavedThroughTheWrapperAndRestoredIntoASecondInstance)
             << first->getParameters()[i]->getName (256);
 
     for (const auto& [name, value] : settings)
-        EXPECT_FLOAT_EQ (tovan_host::parameterNamed (*second, name)->getValue(), value) << name;
+        EXPECT_FLOAT_EQ (tovan_test::parameterNamed (*second, name)->getValue(), value) << name;
 
     juce::MemoryBlock resaved;
     second->getStateInformation (resaved);
-    const auto innerAgain = tovan_host::processorStateInside (resaved);
+    const auto innerAgain = tovan_test::processorStateInside (resaved);
     ASSERT_NE (innerAgain, nullptr);
     EXPECT_TRUE (innerAgain->isEquivalentTo (inner.get(), false));
 }
@@ -67,7 +69,7 @@ TEST (HostState, FirstLoadWritesFoldersPresetsAndPreferences)
 {
     TempHome home;
     juce::String error;
-    auto plugin = tovan_host::loadBuiltPlugin (48000.0, 512, &error);
+    auto plugin = tovan_test::loadBuiltPlugin (48000.0, 512, &error);
     ASSERT_NE (plugin, nullptr) << error;
 
     EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFiles, "*.xml"), 34);

@@ -1,5 +1,5 @@
 #include "SignalTestKit.h"
-#include "VST3HostFixture.h"
+#include "VST3HostTestKit.h"
 #include <gtest/gtest.h>
 
 using namespace tovan_test;
@@ -18,7 +18,7 @@ juce::AudioBuffer<float> stereoSine (int numSamples, double frequency, float amp
 TEST (VST3Host, IdentityAndParameters)
 {
     juce::String error;
-    auto plugin = tovan_host::loadBuiltPlugin (rate, blockSize, &error);
+    auto plugin = tovan_test::loadBuiltPlugin (rate, blockSize, &error);
     ASSERT_NE (plugin, nullptr) << error;
 
     const auto description = plugin->getPluginDescription();
@@ -45,7 +45,7 @@ TEST (VST3Host, IdentityAndParameters)
 
 TEST (VST3Host, ProcessesSineWithReportedLatency)
 {
-    auto plugin = tovan_host::loadBuiltPlugin (rate, blockSize);
+    auto plugin = tovan_test::loadBuiltPlugin (rate, blockSize);
     ASSERT_NE (plugin, nullptr);
     const auto latency = plugin->getLatencySamples();
     EXPECT_EQ (latency, referenceLatency (2, false)) << "the default real-time rate: 2x, normal-quality filters";
@@ -60,7 +60,7 @@ TEST (VST3Host, ProcessesSineWithReportedLatency)
 
 TEST (VST3Host, HostBypassKeepsTheLatency)
 {
-    auto plugin = tovan_host::loadBuiltPlugin (rate, blockSize);
+    auto plugin = tovan_test::loadBuiltPlugin (rate, blockSize);
     ASSERT_NE (plugin, nullptr);
     auto* bypass = plugin->getBypassParameter();
     ASSERT_NE (bypass, nullptr);

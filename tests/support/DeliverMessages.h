@@ -9,6 +9,8 @@ namespace juce
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 } // namespace juce
 
+namespace tovan_test
+{
 // Delivers every message already queued: asynchronous notifications, clicks,
 // modal callbacks, X events. Call on the message thread.
 inline void deliverPendingMessages()
@@ -17,3 +19,4 @@ inline void deliverPendingMessages()
     {
     }
 }
+} // namespace tovan_test

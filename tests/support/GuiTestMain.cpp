@@ -7,8 +7,8 @@
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
-    keepWindowManagerAtomsAlive();
+    tovan_test::keepWindowManagerAtomsAlive();
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
-    TempHome runHome;
+    tovan_test::TempHome runHome;
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <thread>
 
+namespace tovan_test
+{
 // Runs `work` on a thread of its own and waits up to `limit` for it. A call
 // still running then cannot be stopped, so the program reports it and ends:
 // a regression fails the test instead of hanging the suite. The limit is a
@@ -30,3 +32,4 @@ inline void finishOrEndTheRun (const char* what, std::function<void()> work,
         std::_Exit (1);
     }
 }
+} // namespace tovan_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tovan_test
+{
 // What a host hears from the processor: gestures and value changes of its
 // parameters, by host index.
 struct HostRecorder : juce::AudioProcessorListener
@@ -77,3 +79,4 @@ inline void expectHostHears (juce::AudioProcessor& processor, int watched, int u
         EXPECT_EQ (host.kindsFor (unchanged), "") << "unchanged, so not announced";
     }
 }
+} // namespace tovan_test

@@ -7,7 +7,7 @@
 
 // Texts that have crashed, hung or misled the framework's XML parser and
 // number reader, wrapped around a root element of the reader's own kind.
-namespace hostile_xml
+namespace tovan_test
 {
 enum class Outcome
 {
@@ -72,4 +72,4 @@ inline std::vector<Case> cases (const std::string& tag, const std::string& attri
         { "exponent below the range", element ("5e-4294967295"), Outcome::valueZero },
     };
 }
-} // namespace hostile_xml
+} // namespace tovan_test

@@ -3,6 +3,8 @@
 #include <JuceHeader.h>
 #include <cstdlib>
 
+namespace tovan_test
+{
 // Points HOME at a fresh temporary folder for as long as it lives, so the
 // plug-in's data folders (~/.config/Orvane/...) land somewhere disposable.
 class TempHome
@@ -32,3 +34,4 @@ public:
 
     JUCE_DECLARE_NON_COPYABLE (TempHome)
 };
+} // namespace tovan_test

@@ -9,6 +9,6 @@ int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
-    TempHome runHome;
+    tovan_test::TempHome runHome;
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "XAtoms.h"
 #include <X11/Xlib.h>
 
+namespace tovan_test
+{
 void keepWindowManagerAtomsAlive()
 {
     static Display* display = XOpenDisplay (nullptr);
@@ -17,3 +19,4 @@ void keepWindowManagerAtomsAlive()
         XInternAtom (display, name, False);
     XSync (display, False);
 }
+} // namespace tovan_test

@@ -17,6 +17,8 @@ bool sent (bool ok)
 }
 } // namespace
 
+namespace tovan_test
+{
 bool movePointerTo (int screenX, int screenY)
 {
     return display() != nullptr && sent (XTestFakeMotionEvent (display(), -1, screenX, screenY, CurrentTime) != 0);
@@ -26,3 +28,4 @@ bool setPointerButtonDown (bool down)
 {
     return display() != nullptr && sent (XTestFakeButtonEvent (display(), 1, down ? True : False, CurrentTime) != 0);
 }
+} // namespace tovan_test

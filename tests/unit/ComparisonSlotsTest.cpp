@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+using namespace tovan_test;
+
 // The slot rules on a real processor in a disposable HOME, without any window.
 class ComparisonSlotsTest : public ::testing::Test
 {

@@ -1,7 +1,9 @@
-#include "StateTestSupport.h"
+#include "StateTestKit.h"
 #include "TempHome.h"
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace tovan_test;
 
 namespace
 {

@@ -2,6 +2,8 @@
 #include "SignalTestKit.h"
 #include <gtest/gtest.h>
 
+using namespace tovan_test;
+
 namespace
 {
 constexpr double rate = 96000.0;

@@ -1,10 +1,10 @@
-#include "StateTestSupport.h"
+#include "StateTestKit.h"
 #include "TempHome.h"
 #include "HangGuard.h"
 #include "HostileXmlTexts.h"
 #include <sys/stat.h>
 
-using hostile_xml::Outcome;
+using namespace tovan_test;
 
 namespace
 {
@@ -15,7 +15,7 @@ juce::MemoryBlock bytesOf (const std::string& text)
 } // namespace
 
 // The host's state block: a refused text changes nothing at all.
-class HostileStateBlock : public ::testing::TestWithParam<hostile_xml::Case> {};
+class HostileStateBlock : public ::testing::TestWithParam<tovan_test::Case> {};
 
 TEST_P (HostileStateBlock, IsReadAsDescribed)
 {
@@ -33,16 +33,16 @@ TEST_P (HostileStateBlock, IsReadAsDescribed)
         case Outcome::refused:        EXPECT_TRUE (ProcessorSnapshot (processor) == before); break;
         case Outcome::valueMissing:   EXPECT_EQ (processor.presetName, "Applied"); EXPECT_EQ (normalised (processor.eq50), eq50Before); break;
         case Outcome::valueZero:      EXPECT_EQ (processor.presetName, "Applied"); EXPECT_EQ (normalised (processor.eq50), 0.0f); break;
-        case Outcome::valueAsWritten: EXPECT_EQ (processor.presetName, "Applied"); EXPECT_NEAR (normalised (processor.eq50), hostile_xml::writtenValue, 1.0e-5f); break;
+        case Outcome::valueAsWritten: EXPECT_EQ (processor.presetName, "Applied"); EXPECT_NEAR (normalised (processor.eq50), tovan_test::writtenValue, 1.0e-5f); break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P (State, HostileStateBlock,
-                          ::testing::ValuesIn (hostile_xml::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\"")),
-                          hostile_xml::caseName);
+                          ::testing::ValuesIn (tovan_test::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\"")),
+                          tovan_test::caseName);
 
 // The preferences file read at construction: a refused file gives the defaults.
-class HostilePreferencesFile : public ::testing::TestWithParam<hostile_xml::Case> {};
+class HostilePreferencesFile : public ::testing::TestWithParam<tovan_test::Case> {};
 
 TEST_P (HostilePreferencesFile, IsReadAsDescribed)
 {
@@ -62,8 +62,8 @@ TEST_P (HostilePreferencesFile, IsReadAsDescribed)
 }
 
 INSTANTIATE_TEST_SUITE_P (Preferences, HostilePreferencesFile,
-                          ::testing::ValuesIn (hostile_xml::cases ("Tovan470Prefs", "oversamplingOnline", "showTooltips=\"0\"")),
-                          hostile_xml::caseName);
+                          ::testing::ValuesIn (tovan_test::cases ("Tovan470Prefs", "oversamplingOnline", "showTooltips=\"0\"")),
+                          tovan_test::caseName);
 
 // A preferences file that never ends (a pipe with no writer, a link to an
 // endless device) gives the defaults at construction, and Save still writes.

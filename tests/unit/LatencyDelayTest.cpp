@@ -2,6 +2,8 @@
 #include "SignalTestKit.h"
 #include <gtest/gtest.h>
 
+using namespace tovan_test;
+
 namespace
 {
 constexpr int delaySamples = 64;

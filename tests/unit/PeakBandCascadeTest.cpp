@@ -2,6 +2,8 @@
 #include "ProcessorTestKit.h"
 #include <gtest/gtest.h>
 
+using namespace tovan_test;
+
 namespace
 {
 using tovan_test::bandShapes;

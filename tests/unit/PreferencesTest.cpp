@@ -1,5 +1,7 @@
-#include "StateTestSupport.h"
+#include "StateTestKit.h"
 #include "TempHome.h"
+
+using namespace tovan_test;
 
 namespace
 {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+using namespace tovan_test;
+
 // Real files in a disposable HOME, read and written without any window.
 class PresetLibraryTest : public ::testing::Test
 {
@@ -217,7 +219,7 @@ TEST_F (PresetFileLoad, ExternalEntitiesAreNeverRead)
 
 // Hostile preset files: a refused file loads nothing, as one that does not
 // parse.
-class HostilePresetFile : public PresetFileLoad, public ::testing::WithParamInterface<hostile_xml::Case> {};
+class HostilePresetFile : public PresetFileLoad, public ::testing::WithParamInterface<tovan_test::Case> {};
 
 TEST_P (HostilePresetFile, IsReadAsDescribed)
 {
@@ -230,7 +232,7 @@ TEST_P (HostilePresetFile, IsReadAsDescribed)
 
     load (file);
 
-    if (c.outcome == hostile_xml::Outcome::refused)
+    if (c.outcome == tovan_test::Outcome::refused)
     {
         EXPECT_TRUE (processor.masterPresetModified->get());
         EXPECT_EQ (normalisedEq50(), eq50Before);
@@ -240,12 +242,12 @@ TEST_P (HostilePresetFile, IsReadAsDescribed)
     }
 
     EXPECT_FALSE (processor.masterPresetModified->get());
-    const auto expected = c.outcome == hostile_xml::Outcome::valueZero      ? 0.0f
-                          : c.outcome == hostile_xml::Outcome::valueAsWritten ? hostile_xml::writtenValue
+    const auto expected = c.outcome == tovan_test::Outcome::valueZero      ? 0.0f
+                          : c.outcome == tovan_test::Outcome::valueAsWritten ? tovan_test::writtenValue
                                                                                : eq50Before;
     EXPECT_NEAR (normalisedEq50(), expected, 1.0e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P (PresetFileLoad, HostilePresetFile,
-                          ::testing::ValuesIn (hostile_xml::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\"")),
-                          hostile_xml::caseName);
+                          ::testing::ValuesIn (tovan_test::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\"")),
+                          tovan_test::caseName);

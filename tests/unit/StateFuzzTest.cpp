@@ -1,5 +1,7 @@
-#include "StateTestSupport.h"
+#include "StateTestKit.h"
 #include "TempHome.h"
+
+using namespace tovan_test;
 
 // Seeded random and mutated inputs for the two readers that take bytes from
 // outside: the host's state block and the preferences file.

@@ -1,4 +1,6 @@
-#include "StateTestSupport.h"
+#include "StateTestKit.h"
+
+using namespace tovan_test;
 
 namespace
 {

@@ -23,7 +23,7 @@ bool writeSnapshots (const juce::File& folder, const juce::Array<double>& gains,
 {
     // The processor keeps presets and preferences under HOME; a snapshot must
     // not leave them in the user's own folders.
-    TempHome home;
+    tovan_test::TempHome home;
     Tovan470AudioProcessor processor;
 
     const auto bands = processor.bandParameters();

@@ -4,6 +4,8 @@
 #include "BinaryData.h"
 #include <gtest/gtest.h>
 
+namespace tovan_test
+{
 // The parameter's normalised value (the float classes hide getValue).
 inline float normalised (const juce::AudioProcessorParameter* parameter)
 {
@@ -152,3 +154,4 @@ inline juce::StringArray topLevelPresetNames (const juce::File& folder)
     names.sort (false);
     return names;
 }
+} // namespace tovan_test

@@ -2,11 +2,10 @@
 #
 # The pictures, icons and the icon font are committed in resources/. The
 # factory presets are kept as readable XML in resources/presets/ and packed
-# into presets.zip at build time.
+# into presets.zip at build time. The fonts made at configure time
+# (Fonts.cmake, included first) join them.
 
-set(TOVAN_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(TOVAN_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
-file(MAKE_DIRECTORY ${TOVAN_GENERATED_DIR})
+set(TOVAN_RESOURCE_DIR ${PROJECT_SOURCE_DIR}/resources)
 
 find_program(TOVAN_ZIP zip REQUIRED)
 
@@ -34,18 +33,12 @@ file(GLOB TOVAN_COMMITTED_RESOURCES CONFIGURE_DEPENDS
     ${TOVAN_RESOURCE_DIR}/*.png
     ${TOVAN_RESOURCE_DIR}/*.svg
     ${TOVAN_RESOURCE_DIR}/*.ttf)
-
-set(TOVAN_BINARY_DATA_SOURCES ${TOVAN_PRESETS_ZIP} ${TOVAN_COMMITTED_RESOURCES})
 # The resource compiler's step depends only on its list of inputs, which is
 # written while configuring: a changed picture or font configures again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TOVAN_COMMITTED_RESOURCES})
 
-# The fonts made at configure time (Fonts.cmake) join them.
-include(${TOVAN_RESOURCE_DIR}/Fonts.cmake)
-list(APPEND TOVAN_BINARY_DATA_SOURCES ${TOVAN_EXTRA_RESOURCES})
-
 juce_add_binary_data(TovanBinaryData
     HEADER_NAME BinaryData.h
     NAMESPACE BinaryData
-    SOURCES ${TOVAN_BINARY_DATA_SOURCES})
+    SOURCES ${TOVAN_PRESETS_ZIP} ${TOVAN_COMMITTED_RESOURCES} ${TOVAN_FONT_RESOURCES})
 set_target_properties(TovanBinaryData PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -6,7 +6,7 @@
 
 // Helpers for the look-and-feel and panel tests: software rendering into an
 // image, pixel checks and real clicks.
-namespace panels_test
+namespace tovan_test
 {
 // A transparent image for the software renderer.
 inline juce::Image blankImage (int width, int height)
@@ -176,4 +176,4 @@ public:
         juce::Typeface::clearTypefaceCache();
     }
 };
-} // namespace panels_test
+} // namespace tovan_test

@@ -5,7 +5,7 @@
 // Loads the freshly built Tovan 470 bundle through the framework's own VST3
 // hosting, the way a host would, and prepares it for playback.
 // Must be called on the message thread (the test thread).
-namespace tovan_host
+namespace tovan_test
 {
 inline juce::File builtBundle() { return juce::File (TOVAN_VST3_BUNDLE); }
 
@@ -62,4 +62,4 @@ inline std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (double sample
         *error = message;
     return instance;
 }
-} // namespace tovan_host
+} // namespace tovan_test

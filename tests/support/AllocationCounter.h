@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace tovan_test
+{
 // Counts the heap allocations (operator new and the C allocation functions)
 // made on the calling thread while a scope is alive. The test program replaces
 // the global allocation functions; outside a scope they only forward to the C
@@ -18,3 +20,4 @@ public:
     AllocationCountingScope (const AllocationCountingScope&) = delete;
     AllocationCountingScope& operator= (const AllocationCountingScope&) = delete;
 };
+} // namespace tovan_test

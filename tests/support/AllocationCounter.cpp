@@ -26,15 +26,15 @@ void noteAllocation()
 }
 } // namespace
 
-AllocationCountingScope::AllocationCountingScope()
+tovan_test::AllocationCountingScope::AllocationCountingScope()
 {
     allocations = 0;
     counting = true;
 }
 
-AllocationCountingScope::~AllocationCountingScope() { counting = false; }
+tovan_test::AllocationCountingScope::~AllocationCountingScope() { counting = false; }
 
-std::size_t AllocationCountingScope::count() const { return allocations; }
+std::size_t tovan_test::AllocationCountingScope::count() const { return allocations; }
 
 #if TOVAN_COUNT_THROUGH_SANITIZER
 

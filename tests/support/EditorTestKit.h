@@ -6,11 +6,11 @@
 #include "PluginProcessor.h"
 #include "DeliverMessages.h"
 #include "HostRecorder.h"
-#include "PanelsTestSupport.h"
+#include "PanelsTestKit.h"
 #include "TempHome.h"
 
-using panels_test::mouseEventOn;
-
+namespace tovan_test
+{
 // Presses the mouse on a knob, drags it up by each of the given distances in
 // turn (pixels from the press) and lets go.
 inline void dragUp (juce::Slider& slider, std::initializer_list<float> distances)
@@ -142,7 +142,7 @@ protected:
     {
         juce::StringArray texts;
         if (editor->openAlert != nullptr)
-            for (auto* button : panels_test::descendantsOfType<juce::Button> (*editor->openAlert))
+            for (auto* button : tovan_test::descendantsOfType<juce::Button> (*editor->openAlert))
                 texts.add (button->getButtonText());
         return texts;
     }
@@ -151,7 +151,7 @@ protected:
     void answerAlert (const juce::String& buttonText)
     {
         ASSERT_NE (editor->openAlert, nullptr);
-        auto* button = panels_test::findButton (*editor->openAlert, buttonText);
+        auto* button = tovan_test::findButton (*editor->openAlert, buttonText);
         ASSERT_NE (button, nullptr) << "no button " << buttonText;
         click (*button);
     }
@@ -184,3 +184,4 @@ protected:
     std::unique_ptr<Tovan470AudioProcessor> processor;
     std::unique_ptr<Editor> editor;
 };
+} // namespace tovan_test
