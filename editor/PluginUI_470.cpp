@@ -33,16 +33,26 @@ struct StripSource
     int pngSize;
 };
 
+// The image cache's key for a picture read from memory: its data's address.
+juce::int64 cacheKeyOf (const char* png)
+{
+    return (juce::int64) (juce::pointer_sized_int) png;
+}
+
 // Decoding the strips is nearly all of an editor's first opening, so they are
-// decoded side by side: the image cache decodes outside its lock. Each strip
-// is still decoded once and kept by the cache. All are done on return.
+// decoded side by side. Only the decoding runs on the helper threads: the
+// cache starts its own timer when it takes an image, which belongs to the
+// calling (message) thread. Each strip is still decoded once and kept by the
+// cache. All are done on return.
 void decodeStrips (const std::vector<StripSource>& sources)
 {
+    std::vector<juce::Image> decoded (sources.size());
     std::atomic<size_t> next { 0 };
-    const auto decodeRemaining = [&sources, &next]
+    const auto decodeRemaining = [&sources, &decoded, &next]
     {
         for (auto i = next++; i < sources.size(); i = next++)
-            sources[i].strip = juce::ImageCache::getFromMemory (sources[i].png, sources[i].pngSize);
+            if (juce::ImageCache::getFromHashCode (cacheKeyOf (sources[i].png)).isNull())
+                decoded[i] = juce::ImageFileFormat::loadFrom (sources[i].png, (size_t) sources[i].pngSize);
     };
 
     // Half the strips each round; the calling thread takes its share too.
@@ -63,6 +73,13 @@ void decodeStrips (const std::vector<StripSource>& sources)
     decodeRemaining();
     for (auto& helper : helpers)
         helper.join();
+
+    for (size_t i = 0; i < sources.size(); ++i)
+    {
+        if (decoded[i].isValid())
+            juce::ImageCache::addImageToCache (decoded[i], cacheKeyOf (sources[i].png));
+        sources[i].strip = juce::ImageCache::getFromMemory (sources[i].png, sources[i].pngSize);
+    }
 }
 } // namespace
 
