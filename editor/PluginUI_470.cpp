@@ -55,7 +55,7 @@ void decodeStrips (const std::vector<StripSource>& sources)
                 decoded[i] = juce::ImageFileFormat::loadFrom (sources[i].png, (size_t) sources[i].pngSize);
     };
 
-    // Half the strips each round; the calling thread takes its share too.
+    // The calling thread takes its share too.
     constexpr int maxThreads = 7;
     const int numHelpers = juce::jlimit (0, maxThreads - 1, juce::SystemStats::getNumCpus() - 1);
     std::vector<std::thread> helpers;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -138,97 +139,59 @@ bool hasSafeMarkup (std::string_view text) noexcept
     return true;
 }
 
-bool startsWithWordIgnoringCase (juce::CharPointer_UTF8 text, const char* word)
+// The decimal order of a number's first significant digit, its exponent
+// included. For a number out of a double's range it tells too large
+// (positive) from too tiny (negative); the exponent is capped, so no
+// exponent text can overflow it.
+long long decimalOrder (std::string_view number)
 {
-    return juce::CharacterFunctions::compareIgnoreCaseUpTo (text, juce::CharPointer_ASCII (word), (int) std::strlen (word)) == 0;
+    const auto e = number.find_first_of ("eE");
+    const auto mantissa = number.substr (0, e);
+    const auto point = std::min (mantissa.find ('.'), mantissa.size());
+    const auto first = std::min (mantissa.find_first_of ("123456789"), mantissa.size());
+    auto order = first < point ? (long long) (point - first) : -(long long) (first - point);
+
+    if (e == std::string_view::npos)
+        return order;
+
+    auto digits = number.substr (e + 1);
+    const bool negative = ! digits.empty() && digits[0] == '-';
+    if (! digits.empty() && (digits[0] == '-' || digits[0] == '+'))
+        digits.remove_prefix (1);
+
+    constexpr long long cap = 1000000000;
+    long long exponent = 0;
+    for (const auto c : digits)
+        exponent = std::min (exponent * 10 + (c - '0'), cap);
+
+    return order + (negative ? -exponent : exponent);
 }
 
+// The text's leading decimal number, read as the framework reads one but
+// without its exponent overflow. std::from_chars ignores the locale, takes
+// no exponent as undefined behaviour and reads "nan" and "inf" as not finite.
 std::optional<double> leadingNumber (const juce::String& text)
 {
-    auto p = text.getCharPointer().findEndOfWhitespace();
+    const auto utf8 = text.trimStart().toStdString();
+    const auto* begin = utf8.data();
+    const auto* end = begin + utf8.size();
 
-    std::string number;
-    if (*p == '-')
-        number += '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-
-    if (startsWithWordIgnoringCase (p, "nan") || startsWithWordIgnoringCase (p, "inf"))
-        return std::nullopt;
-
-    // The decimal order of the first significant digit decides overflow and
-    // underflow before any conversion sees the exponent.
-    bool anyDigit = false, significant = false, pointSeen = false;
-    long long integerDigits = 0, zerosAfterPoint = 0;
-
-    for (;; ++p)
-    {
-        const auto c = *p;
-
-        if (c >= '0' && c <= '9')
-        {
-            anyDigit = true;
-            significant = significant || c != '0';
-
-            if (! pointSeen && significant)
-                ++integerDigits;
-            else if (pointSeen && ! significant)
-                ++zerosAfterPoint;
-        }
-        else if (c == '.' && ! pointSeen)
-        {
-            pointSeen = true;
-        }
-        else
-        {
-            break;
-        }
-
-        number += (char) c;
-    }
-
-    if (! anyDigit || ! significant)
+    // from_chars takes a minus sign only; a plus sign then another sign is no number.
+    if (begin != end && *begin == '+' && ++begin != end && *begin == '-')
         return 0.0;
-
-    constexpr long long exponentCap = 1000000000;
-    long long exponent = 0;
-
-    if (*p == 'e' || *p == 'E')
-    {
-        auto e = p + 1;
-        const bool negativeExponent = *e == '-';
-        if (*e == '-' || *e == '+')
-            ++e;
-
-        for (; *e >= '0' && *e <= '9'; ++e)
-            exponent = std::min (exponent * 10 + (long long) (*e - '0'), exponentCap);
-
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-
-    const auto order = exponent + (integerDigits > 0 ? integerDigits : -zerosAfterPoint);
-    constexpr long long beyondDoubleRange = 400;
-
-    if (order > beyondDoubleRange)
-        return std::nullopt;
-
-    if (order < -beyondDoubleRange)
-        return 0.0;
-
-    number += "e" + std::to_string (exponent);
 
     double value = 0.0;
-    const auto result = std::from_chars (number.data(), number.data() + number.size(), value);
+    const auto [stop, error] = std::from_chars (begin, end, value);
 
-    if (result.ec == std::errc::result_out_of_range)
-        return order > 0 ? std::nullopt : std::optional<double> (0.0);
+    if (error == std::errc::invalid_argument)
+        return 0.0;
 
-    if (result.ec != std::errc() || ! std::isfinite (value))
-        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return decimalOrder ({ begin, (size_t) (stop - begin) }) < 0 ? std::optional<double> (0.0) : std::nullopt;
 
-    return value;
+    return std::isfinite (value) ? std::optional<double> (value) : std::nullopt;
 }
+
 // Strict UTF-8: no overlong forms, surrogates, code points past U+10FFFF or
 // sequences cut short, also at the very end.
 bool isValidUtf8 (const char* text, size_t size) noexcept

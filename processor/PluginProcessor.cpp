@@ -12,18 +12,18 @@ juce::AudioParameterFloat* makeFloat (const char* id, const char* label, float s
                                           defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
 }
 
+juce::AudioParameterBool* makeBool (const char* id, const char* label, bool defaultValue)
+{
+    return new juce::AudioParameterBool (juce::ParameterID { id, 0 }, id, defaultValue,
+                                         juce::AudioParameterBoolAttributes().withLabel (label));
+}
+
 // The band parameters' members, in band order.
 constexpr std::array<juce::AudioParameterFloat* Tovan470AudioProcessor::*, numEqBands> bandMembers {
     &Tovan470AudioProcessor::eq50, &Tovan470AudioProcessor::eq130, &Tovan470AudioProcessor::eq320,
     &Tovan470AudioProcessor::eq800, &Tovan470AudioProcessor::eq2000, &Tovan470AudioProcessor::eq5000,
     &Tovan470AudioProcessor::eq12500
 };
-
-juce::AudioParameterBool* makeBool (const char* id, const char* label, bool defaultValue)
-{
-    return new juce::AudioParameterBool (juce::ParameterID { id, 0 }, id, defaultValue,
-                                         juce::AudioParameterBoolAttributes().withLabel (label));
-}
 } // namespace
 
 //==============================================================================
@@ -206,9 +206,7 @@ void Tovan470AudioProcessor::followRenderingMode()
         return;
 
     lastNonRealtime = renderingOffline;
-    const auto engineOutdated = oversamplingFactorForIndex (rateIndexInForce()) != engineFactor
-                                || offlineRateInUse() != engineMaxQuality;
-    if (engineOutdated && preparedBlockSize > 0)
+    if (! engineFitsRateInForce() && preparedBlockSize > 0)
     {
         suspendProcessing (true);
         prepareToPlay (preparedSampleRate, preparedBlockSize);
@@ -337,7 +335,7 @@ void Tovan470AudioProcessor::updateEqFilters (float sampleRate)
                                                  : 1.0f - cutRange.convertTo0to1 (normalised);
         const auto q = (double) bandQRanges[i].convertFrom0to1 (position);
 
-        auto frequency = (double) bandFrequencies[i];
+        auto frequency = (double) eqBandTable[i].centreFrequency;
         if (frequency >= 0.5 * rate)
             frequency = highestCentreRatio * rate;
 
@@ -351,7 +349,6 @@ void Tovan470AudioProcessor::initBandTable()
     for (size_t i = 0; i < numBands; ++i)
     {
         const auto& band = eqBandTable[i];
-        bandFrequencies[i] = band.centreFrequency;
         bandQRanges[i] = juce::NormalisableRange<float> (band.qStart, band.qEnd, 0.0001f, 1.0f);
         bandQRanges[i].setSkewForCentre (band.qCentre);
     }
@@ -431,6 +428,11 @@ bool Tovan470AudioProcessor::engineMatchesRateInForce() const
 {
     // A rendering-mode switch rebuilds the engine on the audio thread.
     const juce::ScopedLock lock (getCallbackLock());
+    return engineFitsRateInForce();
+}
+
+bool Tovan470AudioProcessor::engineFitsRateInForce() const
+{
     return engineFactor == oversamplingFactorForIndex (rateIndexInForce()) && engineMaxQuality == offlineRateInUse();
 }
 

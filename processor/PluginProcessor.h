@@ -129,6 +129,8 @@ private:
     bool offlineRateInUse() const;
     int rateIndexInForce() const;
     int engineChannelCount() const;
+    // engineMatchesRateInForce without the lock, for callers that hold it.
+    bool engineFitsRateInForce() const;
     void reportLatency();
 
     juce::dsp::Gain<float> inputGain;
@@ -138,7 +140,6 @@ private:
     double rampSeconds = 0.01;
 
     PeakBandCascade eqBands;
-    std::array<float, numBands> bandFrequencies {};
     std::array<juce::NormalisableRange<float>, numBands> bandQRanges;
     juce::NormalisableRange<float> boostRange, cutRange;
 
