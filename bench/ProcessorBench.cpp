@@ -41,6 +41,49 @@ void processBlockChain (benchmark::State& state)
     countSamples (state);
 }
 
+// Switched off, the chain stands still and the input only passes the delay;
+// the chain's filters are refilled from the delay when it comes back on.
+void processBlockSwitchedOff (benchmark::State& state)
+{
+    Tovan470AudioProcessor processor;
+    setPlain (*processor.oversamplingOnline, (float) state.range (0));
+    processor.pluginEnabled->setValueNotifyingHost (0.0f);
+    prepare (processor, sampleRate, blockSize);
+    const auto source = noiseBlock();
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+    juce::MidiBuffer midi;
+
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (source, true);
+        processor.processBlock (buffer, midi);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    countSamples (state);
+}
+
+// One block off, one block on: each switch-on refills the chain and fades.
+void processBlockSwitchingEveryBlock (benchmark::State& state)
+{
+    Tovan470AudioProcessor processor;
+    setPlain (*processor.oversamplingOnline, (float) state.range (0));
+    prepare (processor, sampleRate, blockSize);
+    const auto source = noiseBlock();
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+    juce::MidiBuffer midi;
+    bool on = false;
+
+    for (auto _ : state)
+    {
+        processor.pluginEnabled->setValueNotifyingHost (on ? 1.0f : 0.0f);
+        on = ! on;
+        buffer.makeCopyOf (source, true);
+        processor.processBlock (buffer, midi);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    countSamples (state);
+}
+
 void oversamplerAlone (benchmark::State& state)
 {
     const auto rateIndex = (int) state.range (0);
@@ -90,6 +133,8 @@ void sevenFrameworkBiquads (benchmark::State& state)
 }
 
 BENCHMARK (processBlockChain)->DenseRange (1, 6)->Name ("processBlock/rateIndex");
+BENCHMARK (processBlockSwitchedOff)->Arg (2)->Arg (6)->Name ("processBlockSwitchedOff/rateIndex");
+BENCHMARK (processBlockSwitchingEveryBlock)->Arg (2)->Arg (6)->Name ("processBlockSwitchingEveryBlock/rateIndex");
 BENCHMARK (oversamplerAlone)->DenseRange (1, 6)->Name ("oversamplerAlone/rateIndex");
 BENCHMARK (sevenFrameworkBiquads)->Name ("sevenFrameworkBiquads");
 

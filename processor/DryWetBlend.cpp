@@ -20,6 +20,13 @@ void DryWetBlend::setTargets (float outputLinear, float wetLevel)
     tovan::setTargetWhenSettled (dryGain, 1.0f - wetLevel);
 }
 
+void DryWetBlend::reset() noexcept
+{
+    for (auto* gain : { &outputGain, &wetGain, &dryGain })
+        gain->reset();
+    dry = {};
+}
+
 bool DryWetBlend::needsDry() const
 {
     return wetGain.isSmoothing() || dryGain.isSmoothing()

@@ -16,6 +16,8 @@ public:
     void setDryCapacity (int numChannels, int numSamples);
     // New targets are taken only between ramps.
     void setTargets (float outputLinear, float wetLevel);
+    // Ends every ramp at its target.
+    void reset() noexcept;
 
     // Before the wet path changes the block: keeps a copy of it when the
     // blend needs one.

@@ -4,8 +4,7 @@ void LatencyDelay::prepare (int numChannels, int delaySamples)
 {
     delay = juce::jmax (0, delaySamples);
 
-    // The history outlasts any engine's latency.
-    const auto capacity = juce::jmax (delay, longestEngineLatency());
+    const auto capacity = juce::jmax (delay, historyLength());
     if (history.getNumChannels() == numChannels && history.getNumSamples() >= capacity)
         return;
 
@@ -19,12 +18,21 @@ void LatencyDelay::reset() noexcept
     history.clear();
 }
 
-int LatencyDelay::longestEngineLatency()
+// A linear-phase filter remembers twice its delay; the history outlasts that
+// for the longest engine, with room to spare.
+int LatencyDelay::historyLength()
 {
-    static const auto latency = juce::roundToInt (
+    static const auto length = 4 * juce::roundToInt (
         juce::dsp::Oversampling<float> (1, 5, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false)
             .getLatencyInSamples());
-    return latency;
+    return length;
+}
+
+juce::AudioBuffer<float> LatencyDelay::recentInput() noexcept
+{
+    for (int ch = 0; ch < history.getNumChannels(); ++ch)
+        scratch.copyFrom (ch, 0, history, ch, 0, history.getNumSamples());
+    return { scratch.getArrayOfWritePointers(), scratch.getNumChannels(), history.getNumSamples() };
 }
 
 // Keeps the newest samples of the history followed by the input.

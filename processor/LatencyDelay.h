@@ -4,7 +4,8 @@
 
 // Delays the host signal by the reported latency while the chain is switched
 // off or the host bypasses the plug-in, and meanwhile remembers the latest
-// input so a switch-off continues the signal seamlessly.
+// input so a switch-off continues the signal seamlessly and a switch-on can
+// refill the chain's filters.
 class LatencyDelay
 {
 public:
@@ -16,10 +17,13 @@ public:
     // Feeds the history while the chain runs and the delay does not.
     void remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
     void process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
+    // A copy of the newest input, oldest first: longer than any engine's
+    // filters remember. Valid until the next call.
+    juce::AudioBuffer<float> recentInput() noexcept;
 
 private:
     void append (float* past, const float* in, int n) const noexcept;
-    static int longestEngineLatency();
+    static int historyLength();
 
     int delay = 0;
     juce::AudioBuffer<float> history, scratch;

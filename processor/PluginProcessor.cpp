@@ -117,37 +117,40 @@ constexpr float saturationOutputDb = 7.0f;
 
 void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    const auto factor = oversamplingFactorForIndex (rateIndexInForce());
-    const auto maxQuality = offlineRateInUse();
-    // Built before the lock, so a block waiting for it does not also wait for
-    // the engine's allocations; the one it replaces goes after the lock.
-    auto engine = makeEngine (factor, maxQuality, samplesPerBlock);
+    // Some hosts announce no block size; blocks run in pieces of this one then.
+    constexpr int fallbackBlockSize = 512;
+    if (samplesPerBlock <= 0)
+        samplesPerBlock = fallbackBlockSize;
 
-    // Hosts may prepare on any thread, and a restore's reset() or a block may
-    // be using the chain meanwhile.
-    const juce::ScopedLock lock (getCallbackLock());
+    installFittingEngine ([samplesPerBlock] { return samplesPerBlock; },
+                          [this, sampleRate] (std::unique_ptr<Engine>& engine, const EngineSpec& spec)
+    {
+        preparedSampleRate = sampleRate;
+        preparedBlockSize = spec.blockSize;
 
-    preparedSampleRate = sampleRate;
-    preparedBlockSize = samplesPerBlock;
+        const auto channels = (juce::uint32) juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels());
+        lastNonRealtime = isNonRealtime();
 
-    const auto channels = (juce::uint32) juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels());
-    lastNonRealtime = isNonRealtime();
+        const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) spec.blockSize, channels };
+        const juce::dsp::ProcessSpec oversampledSpec { (double) (float) (spec.factor * sampleRate),
+                                                       (juce::uint32) (spec.blockSize * spec.factor), channels };
 
-    const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) samplesPerBlock, channels };
-    const juce::dsp::ProcessSpec oversampledSpec { (double) (float) (factor * sampleRate),
-                                                   (juce::uint32) (samplesPerBlock * factor), channels };
+        rampSeconds = 0.01;
+        tovan::prepareGain (inputGain, hostSpec, rampSeconds);
+        blend.prepare (oversampledSpec, rampSeconds);
+        distortion.prepare (oversampledSpec);
+        eqBands.prepare ({ oversampledSpec.sampleRate, oversampledSpec.maximumBlockSize, (juce::uint32) engineChannelCount() });
+        // Nothing was heard through the new chain yet: the first block takes
+        // the switch as it finds it, without a fade.
+        chainShare.reset (sampleRate, rampSeconds);
+        switchSettlesAtNextBlock = true;
 
-    rampSeconds = 0.01;
-    tovan::prepareGain (inputGain, hostSpec, rampSeconds);
-    blend.prepare (oversampledSpec, rampSeconds);
-    distortion.prepare (oversampledSpec);
-    eqBands.prepare ({ oversampledSpec.sampleRate, oversampledSpec.maximumBlockSize, (juce::uint32) engineChannelCount() });
+        swapEngine (engine, spec);
 
-    swapEngine (engine, factor, maxQuality);
-    chainWasRunning = true;
-
-    updateParameters();
-    reset();
+        updateParameters();
+        // Only the chain forgets: switched off, the delayed input carries on.
+        clearChainHistory();
+    });
 }
 
 void Tovan470AudioProcessor::releaseResources()
@@ -160,10 +163,27 @@ void Tovan470AudioProcessor::reset()
     // May come from the message thread while the host is playing.
     const juce::ScopedLock lock (getCallbackLock());
     if (oversampler != nullptr)
-        oversampler->reset();
+        clearChainHistory();
+    bypassDelay.reset();
+    inputGain.reset();
+    blend.reset();
+    chainShare.setCurrentAndTargetValue (chainShare.getTargetValue());
 }
 
 void Tovan470AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    processSwitched (buffer, pluginEnabled->get());
+}
+
+void Tovan470AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    processSwitched (buffer, false);
+}
+
+// Off or bypassed, the signal still leaves as late as the latency the host
+// compensates for, so the track stays in place; the switch itself fades
+// between the chain and the delayed input, in either direction.
+void Tovan470AudioProcessor::processSwitched (juce::AudioBuffer<float>& buffer, bool engaged)
 {
     juce::ScopedNoDenormals noDenormals;
     clearUnusedOutputChannels (buffer, getTotalNumInputChannels(), getTotalNumOutputChannels());
@@ -175,26 +195,88 @@ void Tovan470AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     if (preparedBlockSize <= 0 || oversampler == nullptr)
         return;
 
-    if (! pluginEnabled->get())
+    chainShare.setTargetValue (engaged ? 1.0f : 0.0f);
+    if (std::exchange (switchSettlesAtNextBlock, false))
+        chainShare.setCurrentAndTargetValue (chainShare.getTargetValue());
+
+    // The engine and the fade hold buffers for the announced block length only.
+    const auto numSamples = buffer.getNumSamples();
+    for (int start = 0; start < numSamples; start += preparedBlockSize)
     {
-        runDelayedDryPath (buffer);
+        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start,
+                                        juce::jmin (preparedBlockSize, numSamples - start));
+        processPiece (piece);
+    }
+}
+
+void Tovan470AudioProcessor::processPiece (juce::AudioBuffer<float>& piece)
+{
+    const auto numInputs = getTotalNumInputChannels();
+
+    if (chainSettledOff())
+    {
+        bypassDelay.process (piece, numInputs);
+        chainRunning = false;
         return;
     }
 
-    if (! chainWasRunning)
+    if (! chainRunning)
     {
-        clearChainHistory();
-        chainWasRunning = true;
+        primeChain();
+        chainRunning = true;
     }
-    bypassDelay.remember (buffer, getTotalNumInputChannels());
 
-    const auto channels = juce::jmin ((size_t) buffer.getNumChannels(), oversampler->numChannels);
-    const auto whole = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, channels);
-    const auto numSamples = whole.getNumSamples();
+    if (! chainShare.isSmoothing())
+    {
+        bypassDelay.remember (piece, numInputs);
+        runChain (piece);
+        return;
+    }
 
-    // The engine holds buffers for the announced block length only.
-    for (size_t start = 0; start < numSamples; start += (size_t) preparedBlockSize)
-        runChain (whole.getSubBlock (start, juce::jmin ((size_t) preparedBlockSize, numSamples - start)));
+    juce::AudioBuffer<float> delayedInput (fadeBuffer.getArrayOfWritePointers(), fadeBuffer.getNumChannels(), 0,
+                                           piece.getNumSamples());
+    for (int ch = 0; ch < juce::jmin (numInputs, delayedInput.getNumChannels()); ++ch)
+        delayedInput.copyFrom (ch, 0, piece, ch, 0, piece.getNumSamples());
+    bypassDelay.process (delayedInput, numInputs);
+
+    runChain (piece);
+    fadeToChain (piece, delayedInput);
+}
+
+void Tovan470AudioProcessor::fadeToChain (juce::AudioBuffer<float>& chainOutput, const juce::AudioBuffer<float>& delayedInput)
+{
+    const auto numChannels = juce::jmin (chainOutput.getNumChannels(), delayedInput.getNumChannels());
+    auto* const* out = chainOutput.getArrayOfWritePointers();
+    const auto* const* delayed = delayedInput.getArrayOfReadPointers();
+
+    for (int i = 0; i < chainOutput.getNumSamples(); ++i)
+    {
+        const auto share = chainShare.getNextValue();
+        for (int ch = 0; ch < numChannels; ++ch)
+            out[ch][i] = share * out[ch][i] + (1.0f - share) * delayed[ch][i];
+    }
+}
+
+bool Tovan470AudioProcessor::chainSettledOff() const noexcept
+{
+    return ! chainShare.isSmoothing() && chainShare.getTargetValue() == 0.0f;
+}
+
+// The chain's filters hold a little of the signal that went before. Rather
+// than run them all the time the switch is off, they are cleared and fed the
+// input the delay holds, which reaches back further than they remember, so
+// the chain comes back on as if it had never stopped.
+void Tovan470AudioProcessor::primeChain()
+{
+    clearChainHistory();
+    auto recent = bypassDelay.recentInput();
+    const auto numSamples = recent.getNumSamples();
+    for (int start = 0; start < numSamples; start += preparedBlockSize)
+    {
+        juce::AudioBuffer<float> piece (recent.getArrayOfWritePointers(), recent.getNumChannels(), start,
+                                        juce::jmin (preparedBlockSize, numSamples - start));
+        runChain (piece);
+    }
 }
 
 // The first block after a switch between real-time and offline rendering
@@ -214,23 +296,10 @@ void Tovan470AudioProcessor::followRenderingMode()
     }
 }
 
-void Tovan470AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+void Tovan470AudioProcessor::runChain (juce::AudioBuffer<float>& buffer)
 {
-    juce::ScopedNoDenormals noDenormals;
-    clearUnusedOutputChannels (buffer, getTotalNumInputChannels(), getTotalNumOutputChannels());
-    runDelayedDryPath (buffer);
-}
-
-// Off or bypassed, the signal still leaves as late as the latency the host
-// compensates for, so the track stays in place and toggling does not jump.
-void Tovan470AudioProcessor::runDelayedDryPath (juce::AudioBuffer<float>& buffer)
-{
-    bypassDelay.process (buffer, getTotalNumInputChannels());
-    chainWasRunning = false;
-}
-
-void Tovan470AudioProcessor::runChain (juce::dsp::AudioBlock<float> block)
-{
+    const auto channels = juce::jmin ((size_t) buffer.getNumChannels(), oversampler->numChannels);
+    auto block = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, channels);
     tovan::applyGain (inputGain, block);
     processOversampled (juce::dsp::ProcessContextReplacing<float> (block));
 }
@@ -373,35 +442,65 @@ int rateIndexOf (const juce::AudioParameterFloat& parameter)
 
 void Tovan470AudioProcessor::resetOversampling()
 {
-    const auto factor = oversamplingFactorForIndex (rateIndexInForce());
-    const auto maxQuality = offlineRateInUse();
-    auto engine = makeEngine (factor, maxQuality, preparedBlockSize);
-
-    const juce::ScopedLock lock (getCallbackLock());
-    swapEngine (engine, factor, maxQuality);
+    installFittingEngine ([this] { return preparedBlockSize; },
+                          [this] (std::unique_ptr<Engine>& engine, const EngineSpec& spec) { swapEngine (engine, spec); });
 }
 
-std::unique_ptr<Tovan470AudioProcessor::Engine> Tovan470AudioProcessor::makeEngine (int factor, bool maxQuality, int samplesPerBlock) const
+Tovan470AudioProcessor::EngineSpec Tovan470AudioProcessor::engineSpecInForce (int blockSize) const
 {
-    auto engine = std::make_unique<Engine> ((size_t) engineChannelCount(), (size_t) juce::findHighestSetBit ((juce::uint32) factor),
-                                            Engine::filterHalfBandFIREquiripple, maxQuality, false);
-    engine->initProcessing ((size_t) juce::jmax (0, samplesPerBlock));
+    return { oversamplingFactorForIndex (rateIndexInForce()), offlineRateInUse(), juce::jmax (0, blockSize) };
+}
+
+std::unique_ptr<Tovan470AudioProcessor::Engine> Tovan470AudioProcessor::makeEngine (const EngineSpec& spec) const
+{
+    auto engine = std::make_unique<Engine> ((size_t) engineChannelCount(), (size_t) juce::findHighestSetBit ((juce::uint32) spec.factor),
+                                            Engine::filterHalfBandFIREquiripple, spec.maxQuality, false);
+    engine->initProcessing ((size_t) spec.blockSize);
     return engine;
+}
+
+// Hosts prepare and release on threads of their choosing, and the audio
+// thread re-prepares at a switch of rendering mode. The engine is built
+// outside the callback lock, so a block waiting for the lock does not also
+// wait for the engine's allocations; but it is only installed while it still
+// fits the rate, factor and block size in force under the lock, otherwise it
+// is built again. `blockSizeInForce` is read under the lock. The engine
+// replaced is freed after the lock.
+template <typename BlockSize, typename Install>
+void Tovan470AudioProcessor::installFittingEngine (BlockSize&& blockSizeInForce, Install&& install)
+{
+    for (;;)
+    {
+        const auto wanted = [&]
+        {
+            const juce::ScopedLock lock (getCallbackLock());
+            return engineSpecInForce (blockSizeInForce());
+        }();
+        auto engine = makeEngine (wanted);
+
+        const juce::ScopedLock lock (getCallbackLock());
+        if (engineSpecInForce (blockSizeInForce()) == wanted)
+        {
+            install (engine, wanted);
+            return;
+        }
+    }
 }
 
 // Call under the callback lock, which blocks and a restore's reset() hold
 // while they use the engine. The caller's pointer receives the engine
 // replaced, to free after the lock.
-void Tovan470AudioProcessor::swapEngine (std::unique_ptr<Engine>& engine, int factor, bool maxQuality)
+void Tovan470AudioProcessor::swapEngine (std::unique_ptr<Engine>& engine, const EngineSpec& spec)
 {
     std::swap (oversampler, engine);
-    engineFactor = factor;
-    engineMaxQuality = maxQuality;
+    engineFactor = spec.factor;
+    engineMaxQuality = spec.maxQuality;
     reportLatency();
 
-    // The dry copy and the bypass delay follow every engine, also the one
-    // releaseResources builds without a new prepare.
-    blend.setDryCapacity (engineChannelCount(), juce::jmax (0, preparedBlockSize) * factor);
+    // The dry copy, the fade and the bypass delay follow every engine, also
+    // the one releaseResources builds without a new prepare.
+    blend.setDryCapacity (engineChannelCount(), spec.blockSize * spec.factor);
+    fadeBuffer.setSize (getTotalNumInputChannels(), spec.blockSize);
     bypassDelay.prepare (getTotalNumInputChannels(), getLatencySamples());
 }
 
@@ -415,8 +514,13 @@ void Tovan470AudioProcessor::reportLatency()
 void Tovan470AudioProcessor::suspendAndRefreshProcessor()
 {
     suspendProcessing (true);
-    const auto rate = preparedSampleRate > 0.0 ? preparedSampleRate : getSampleRate();
-    const auto samplesPerBlock = preparedBlockSize > 0 ? preparedBlockSize : getBlockSize();
+    const auto [rate, samplesPerBlock] = [this]
+    {
+        // A host may be preparing on another thread meanwhile.
+        const juce::ScopedLock lock (getCallbackLock());
+        return std::pair (preparedSampleRate > 0.0 ? preparedSampleRate : getSampleRate(),
+                          preparedBlockSize > 0 ? preparedBlockSize : getBlockSize());
+    }();
     if (rate > 0.0)
         prepareToPlay (rate, samplesPerBlock);
     else

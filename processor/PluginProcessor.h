@@ -106,8 +106,23 @@ public:
 
 private:
     using Engine = juce::dsp::Oversampling<float>;
-    std::unique_ptr<Engine> makeEngine (int factor, bool maxQuality, int samplesPerBlock) const;
-    void swapEngine (std::unique_ptr<Engine>& engine, int factor, bool maxQuality);
+    // What an engine is built for.
+    struct EngineSpec
+    {
+        int factor = 0;
+        bool maxQuality = false;
+        int blockSize = 0;
+
+        bool operator== (const EngineSpec& other) const noexcept
+        {
+            return factor == other.factor && maxQuality == other.maxQuality && blockSize == other.blockSize;
+        }
+    };
+    EngineSpec engineSpecInForce (int blockSize) const;
+    std::unique_ptr<Engine> makeEngine (const EngineSpec& spec) const;
+    template <typename BlockSize, typename Install>
+    void installFittingEngine (BlockSize&& blockSizeInForce, Install&& install);
+    void swapEngine (std::unique_ptr<Engine>& engine, const EngineSpec& spec);
 
     void processOversampled (const juce::dsp::ProcessContextReplacing<float>& context);
     void updateEqFilters (float sampleRate);
@@ -122,9 +137,13 @@ private:
 
     void readParameters();
     void followRenderingMode();
-    void runChain (juce::dsp::AudioBlock<float> block);
+    void processSwitched (juce::AudioBuffer<float>& buffer, bool engaged);
+    void processPiece (juce::AudioBuffer<float>& piece);
+    void fadeToChain (juce::AudioBuffer<float>& chainOutput, const juce::AudioBuffer<float>& delayedInput);
+    bool chainSettledOff() const noexcept;
+    void primeChain();
+    void runChain (juce::AudioBuffer<float>& buffer);
     void setUpSaturation();
-    void runDelayedDryPath (juce::AudioBuffer<float>& buffer);
     void clearChainHistory();
     bool offlineRateInUse() const;
     int rateIndexInForce() const;
@@ -155,9 +174,16 @@ private:
     bool engineMaxQuality = false;
 
     LatencyDelay bypassDelay;
-    // False after a block that did not run the chain (switch off, host
-    // bypass), so the next running block starts from clean filter history.
-    bool chainWasRunning = true;
+    // The share of the output that comes from the chain rather than from the
+    // delayed input: 1 while the switch is on and the host does not bypass,
+    // 0 otherwise, moving over the gain ramp time at each change.
+    juce::SmoothedValue<float> chainShare { 1.0f };
+    bool switchSettlesAtNextBlock = true;
+    // False once the chain has stood still while switched off: its history is
+    // then stale and is rebuilt from the delay's before it runs again.
+    bool chainRunning = true;
+    // The delayed input during a fade, one announced block long.
+    juce::AudioBuffer<float> fadeBuffer;
 
     juce::CriticalSection stateLock;
 

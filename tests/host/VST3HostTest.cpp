@@ -71,3 +71,24 @@ TEST (VST3Host, HostBypassKeepsTheLatency)
     const auto output = run (*plugin, input, blockSize);
     EXPECT_EQ (maxDifference (output, delayedBy (input, latency), latency, output.getNumSamples()), 0.0f);
 }
+
+// A host that stops or relocates resets the plug-in: nothing played before
+// comes out after it, with the chain on or switched off.
+TEST (VST3Host, ResetLeavesNothingOfWhatCameBefore)
+{
+    for (const auto enabled : { true, false })
+    {
+        auto plugin = tovan_test::loadBuiltPlugin (rate, blockSize);
+        ASSERT_NE (plugin, nullptr);
+        for (const auto* band : { "eq50", "eq130", "eq12500" })
+            parameterNamed (*plugin, band)->setValueNotifyingHost (1.0f);
+        parameterNamed (*plugin, "pluginEnabled")->setValueNotifyingHost (enabled ? 1.0f : 0.0f);
+        run (*plugin, noise (2, 8 * blockSize, 0.9f), blockSize);
+
+        plugin->reset();
+        juce::AudioBuffer<float> silence (2, 8 * blockSize);
+        silence.clear();
+        const auto after = run (*plugin, silence, blockSize);
+        EXPECT_LT (after.getMagnitude (0, after.getNumSamples()), 1.0e-6f) << (enabled ? "on" : "off");
+    }
+}

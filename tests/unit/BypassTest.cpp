@@ -8,6 +8,8 @@ using namespace tovan_test;
 namespace
 {
 constexpr double rate = 48000.0;
+// The switch fades over the gain ramp time.
+constexpr int fadeSamples = 480;
 
 void setEnabled (Tovan470AudioProcessor& processor, bool enabled)
 {
@@ -36,7 +38,8 @@ TEST (Bypass, SwitchOffAndHostBypassDelayByReportedLatency)
             }
 }
 
-// Switching off mid-stream continues the input seamlessly, delayed.
+// Switching off mid-stream fades over the gain ramp time to the input,
+// delayed, and from then on the input continues exactly.
 TEST (Bypass, SwitchOffMidStreamContinuesTheDelayedInput)
 {
     const auto input = noise (2, 8000, 0.9f);
@@ -60,7 +63,8 @@ TEST (Bypass, SwitchOffMidStreamContinuesTheDelayedInput)
             for (int ch = 0; ch < 2; ++ch)
                 output.copyFrom (ch, start, block, ch, 0, blockSize);
         }
-        EXPECT_EQ (maxDifference (output, delayedBy (input, processor.getLatencySamples()), switchAt, input.getNumSamples()), 0.0f)
+        const auto fadeEnd = switchAt + fadeSamples;
+        EXPECT_EQ (maxDifference (output, delayedBy (input, processor.getLatencySamples()), fadeEnd, input.getNumSamples()), 0.0f)
             << "block " << blockSize;
     }
 }
@@ -88,7 +92,7 @@ TEST (Bypass, SwitchOnStartsFromCleanHistory)
 }
 
 // With a compensation other than 0 dB, switching off and on again gives no
-// level ramp afterwards.
+// level ramp once the switch has faded back to the chain.
 TEST (Bypass, NoLevelBumpAfterSwitchingBackOn)
 {
     constexpr double frequency = 10000.0;
@@ -107,7 +111,7 @@ TEST (Bypass, NoLevelBumpAfterSwitchingBackOn)
     setEnabled (processor, true);
     const auto after = run (processor, tone, 480);
 
-    for (int start = processor.getLatencySamples() + 120; start < 2400; start += window)
+    for (int start = fadeSamples + 120; start < 2400; start += window)
         EXPECT_NEAR (toDecibels (fittedAmplitude (after.getReadPointer (0), start, window, frequency, rate) / reference), 0.0, 0.02)
             << "window at " << start;
 }
