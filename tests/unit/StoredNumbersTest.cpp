@@ -1,12 +1,17 @@
+#include "ComparisonSlots.h"
+#include "PresetLibrary.h"
+#include "ProcessorTestKit.h"
+#include "StateTestKit.h"
 #include "StoredNumbers.h"
-#include <JuceHeader.h>
-#include <gtest/gtest.h>
+#include "TempHome.h"
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <locale>
 #include <vector>
+
+using namespace tovan_test;
 
 namespace
 {
@@ -39,6 +44,23 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (GlobalLocale)
 };
+
+// Settings whose texts all have a fraction, so a comma anywhere shows.
+void editSettings (Tovan470AudioProcessor& processor)
+{
+    setBands (processor, { +3.0f, -2.5f, +1.1f, -7.9f, +0.1f, +6.9f, -0.3f });
+    *processor.mix = 37.3f;
+}
+
+void expectSameHostValues (Tovan470AudioProcessor& expected, Tovan470AudioProcessor& actual)
+{
+    const auto& want = expected.getParameters();
+    const auto& got = actual.getParameters();
+    ASSERT_EQ (want.size(), got.size());
+
+    for (int i = 0; i < want.size(); ++i)
+        EXPECT_EQ (got[i]->getValue(), want[i]->getValue()) << want[i]->getName (256);
+}
 } // namespace
 
 //==============================================================================
@@ -164,4 +186,93 @@ TEST (StoredNumbers, ATreeBecomesTheFrameworksElement)
     ASSERT_NE (xml, nullptr);
     EXPECT_EQ (xml->toString(), expected);
     EXPECT_EQ (StoredNumbers::createXml (juce::ValueTree()), nullptr);
+}
+
+//==============================================================================
+// Everything the plug-in stores reads back the same, and is written byte for
+// byte as under the classic locale, while the process's locale writes numbers
+// with a decimal comma.
+class UnderACommaLocale : public ::testing::Test
+{
+protected:
+    TempHome home;
+};
+
+TEST_F (UnderACommaLocale, TheHostStateRoundTrips)
+{
+    Tovan470AudioProcessor writer;
+    editSettings (writer);
+    const auto classicBlock = hostBlockOf (writer);
+
+    const GlobalLocale comma (commaLocale());
+    const auto block = hostBlockOf (writer);
+    EXPECT_TRUE (sameBytes (block, classicBlock)) << hostBlockText (block);
+
+    Tovan470AudioProcessor reader;
+    restore (reader, block);
+    expectSameHostValues (writer, reader);
+}
+
+TEST_F (UnderACommaLocale, ASavedPresetLoadsBack)
+{
+    Tovan470AudioProcessor writer;
+    juce::UndoManager writerA, writerB;
+    ComparisonSlots writerSlots { writer, writerA, writerB };
+    editSettings (writer);
+
+    const auto file = writer.pluginFolder.getChildFile ("Comma.xml");
+    ASSERT_TRUE (writerSlots.saveAsPreset (file));
+    const auto classicBytes = file.loadFileAsString();
+
+    const GlobalLocale comma (commaLocale());
+    ASSERT_TRUE (writerSlots.saveAsPreset (file));
+    EXPECT_EQ (file.loadFileAsString(), classicBytes);
+
+    Tovan470AudioProcessor reader;
+    juce::UndoManager readerA, readerB;
+    ComparisonSlots readerSlots { reader, readerA, readerB };
+    const auto preset = PresetLibrary::read (file);
+    ASSERT_NE (preset, nullptr);
+    readerSlots.loadPreset (*preset, "Comma");
+    expectSameHostValues (writer, reader);
+}
+
+TEST_F (UnderACommaLocale, SavedPreferencesAreWhatTheNextProcessorStartsWith)
+{
+    Tovan470AudioProcessor writer;
+    *writer.oversamplingOnline = 4.0f;
+    *writer.oversamplingOffline = 5.0f;
+    writer.savePrefs();
+    const auto classicBytes = home.prefsFile().loadFileAsString();
+
+    const GlobalLocale comma (commaLocale());
+    writer.savePrefs();
+    EXPECT_EQ (home.prefsFile().loadFileAsString(), classicBytes);
+
+    Tovan470AudioProcessor next;
+    EXPECT_EQ (next.oversamplingOnline->get(), 4.0f);
+    EXPECT_EQ (next.oversamplingOffline->get(), 5.0f);
+}
+
+// Edits reach a slot as doubles, as the editor stores them; switching to the
+// slot turns them into text and applies it.
+TEST_F (UnderACommaLocale, ASwitchAppliesTheEditedSlot)
+{
+    Tovan470AudioProcessor processor;
+    juce::UndoManager undoManagerA, undoManagerB;
+    ComparisonSlots slots { processor, undoManagerA, undoManagerB };
+
+    Tovan470AudioProcessor edited;
+    editSettings (edited);
+    slots.setEditSlot (true);
+    for (auto* parameter : edited.getParameters())
+        slots.recordEdit (parameter->getName (256), (double) parameter->getValue());
+
+    const auto classicText = processor.presetB.createXml()->toString();
+
+    const GlobalLocale comma (commaLocale());
+    const auto applied = slots.switchTo (true);
+    ASSERT_NE (applied, nullptr);
+    EXPECT_EQ (applied->toString(), classicText);
+    expectSameHostValues (edited, processor);
 }
