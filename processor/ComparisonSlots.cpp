@@ -1,6 +1,7 @@
 #include "ComparisonSlots.h"
 #include "PluginProcessor.h"
 #include "PresetLibrary.h"
+#include "StoredNumbers.h"
 
 namespace
 {
@@ -70,7 +71,7 @@ std::unique_ptr<juce::XmlElement> ComparisonSlots::switchTo (bool b)
     std::unique_ptr<juce::XmlElement> xml;
     {
         const juce::ScopedLock lock (processor.getStateLock());
-        xml = slot (b).createXml();
+        xml = StoredNumbers::createXml (slot (b));
     }
 
     // Applied outside the state lock: the load takes the callback lock.

@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 #include "PluginEditor.h"
 #include "GuardedXml.h"
+#include "StoredNumbers.h"
 #include "GainPieces.h"
 
 namespace
@@ -618,7 +619,7 @@ juce::XmlElement Tovan470AudioProcessor::getStateAsXml()
     xml.setAttribute ("presetName", getPresetName());
 
     for (auto* parameter : getParameters())
-        xml.setAttribute (parameter->getName (256), (double) parameter->getValue());
+        StoredNumbers::setAttribute (xml, parameter->getName (256), (double) parameter->getValue());
 
     // The tree it replaces is freed after the lock.
     auto tree = juce::ValueTree::fromXml (xml);
@@ -761,8 +762,8 @@ void Tovan470AudioProcessor::savePrefs()
 {
     juce::XmlElement xml ("Tovan470Prefs");
     xml.setAttribute ("pluginVersion", JucePlugin_VersionString);
-    xml.setAttribute ("oversamplingOnline", (double) oversamplingOnline->convertTo0to1 (oversamplingOnline->get()));
-    xml.setAttribute ("oversamplingOffline", (double) oversamplingOffline->convertTo0to1 (oversamplingOffline->get()));
+    StoredNumbers::setAttribute (xml, "oversamplingOnline", (double) oversamplingOnline->convertTo0to1 (oversamplingOnline->get()));
+    StoredNumbers::setAttribute (xml, "oversamplingOffline", (double) oversamplingOffline->convertTo0to1 (oversamplingOffline->get()));
     xml.setAttribute ("showTooltips", showTooltips->get() ? 1 : 0);
     xml.setAttribute ("isThemeGray", isThemeGray->get() ? 1 : 0);
 

@@ -7,6 +7,7 @@
 
 #include <JuceHeader.h>
 #include "PluginProcessor.h"
+#include "StoredNumbers.h"
 #include <iostream>
 #include <numeric>
 
@@ -83,17 +84,17 @@ juce::XmlElement makePresetElement (const juce::String& name, const std::array<d
     juce::XmlElement xml ("TOVAN470SETTINGS");
     xml.setAttribute ("pluginVersion", "1.0.0");
     xml.setAttribute ("presetName", name);
-    xml.setAttribute ("inGain", 0.5);
-    xml.setAttribute ("outGain", balancingOutGain (bands));
-    xml.setAttribute ("mix", 1.0);
-    xml.setAttribute ("pluginEnabled", 1.0);
+    StoredNumbers::setAttribute (xml, "inGain", 0.5);
+    StoredNumbers::setAttribute (xml, "outGain", balancingOutGain (bands));
+    StoredNumbers::setAttribute (xml, "mix", 1.0);
+    StoredNumbers::setAttribute (xml, "pluginEnabled", 1.0);
 
     for (size_t i = 0; i < bands.size(); ++i)
-        xml.setAttribute (eqBandTable[i].id, normalisedGain (bands[i]));
+        StoredNumbers::setAttribute (xml, eqBandTable[i].id, normalisedGain (bands[i]));
 
-    xml.setAttribute ("masterPresetLoaded", 1.0);
-    xml.setAttribute ("masterPresetModified", 0.0);
-    xml.setAttribute ("isThemeGray", 0.0);
+    StoredNumbers::setAttribute (xml, "masterPresetLoaded", 1.0);
+    StoredNumbers::setAttribute (xml, "masterPresetModified", 0.0);
+    StoredNumbers::setAttribute (xml, "isThemeGray", 0.0);
     return xml;
 }
 
