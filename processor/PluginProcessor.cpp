@@ -684,10 +684,12 @@ void Tovan470AudioProcessor::initComparisonSlots()
 //==============================================================================
 // Data folders and factory presets
 
-#include "BinaryData.h"
+#include "FactoryPresets.h"
 
 namespace
 {
+const char* const diskPermissionsFailure = "Disk permissions failure - will not be able to save preferences or presets.";
+
 juce::File dataFolderBase()
 {
    #if JUCE_MAC
@@ -698,18 +700,6 @@ juce::File dataFolderBase()
     // Windows: the roaming application data (CSIDL_APPDATA); Linux: ~/.config.
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
    #endif
-}
-
-// Unpacked straight from the embedded archive: a staging copy in the user's
-// folder could clash with a file of theirs. Nothing already there is
-// replaced, and an entry that cannot be written does not keep the others out.
-void installFactoryPresets (const juce::File& folder)
-{
-    juce::MemoryInputStream archiveData (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize, false);
-    juce::ZipFile archive (archiveData);
-
-    for (int i = 0; i < archive.getNumEntries(); ++i)
-        archive.uncompressEntry (i, folder, false);
 }
 
 // Creates a missing folder; a plain file in its place counts as a failure.
@@ -725,7 +715,7 @@ void Tovan470AudioProcessor::initPluginFolders()
 
     if (! pluginFolder.hasWriteAccess())
     {
-        diskErrorMessages << "Disk permissions failure - will not be able to save preferences or presets." << "\r";
+        diskErrorMessages << diskPermissionsFailure << "\r";
         return;
     }
 
@@ -735,9 +725,12 @@ void Tovan470AudioProcessor::initPluginFolders()
         return;
     }
 
-    // Only the top level counts: presets kept in subfolders do not stop the install.
-    if (pluginFolder.findChildFiles (juce::File::findFiles, false, "*.xml").isEmpty())
-        installFactoryPresets (pluginFolder);
+    // Only the top level counts: presets kept in subfolders do not stop the
+    // install. A disk that fails part-way is reported; the preferences may
+    // still fit.
+    const auto holdsPresets = ! pluginFolder.findChildFiles (juce::File::findFiles, false, "*.xml").isEmpty();
+    if (! holdsPresets && ! installFactoryPresets (pluginFolder))
+        diskErrorMessages << diskPermissionsFailure << "\r";
 
     prefsFolder = pluginFolder.getParentDirectory().getChildFile ("Preferences");
 

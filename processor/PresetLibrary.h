@@ -8,10 +8,28 @@
 class PresetLibrary
 {
 public:
-    explicit PresetLibrary (juce::File presetFolder) : folder (std::move (presetFolder)) {}
+    // How much of the disk one listing may read. Users link their preset
+    // folders in, and a link to a large tree (a whole disk, /usr) would
+    // otherwise stall every editor opening and every save.
+    struct WalkBounds
+    {
+        int deepestSubfolder; // levels below the preset folder
+        int folders;          // folders read
+        int entries;          // files and folders met in them
+    };
+
+    static constexpr WalkBounds defaultWalkBounds { 16, 2000, 20000 };
+
+    explicit PresetLibrary (juce::File presetFolder, WalkBounds walkBounds = defaultWalkBounds)
+        : folder (std::move (presetFolder)),
+          bounds (walkBounds)
+    {
+    }
 
     // Every "*.xml" file below the folder, subfolders and hidden files
-    // included, in order of full path without regard to case.
+    // included, in order of full path without regard to case. Folders are
+    // read shallowest first, so when the bounds end the walk what is left out
+    // lies deepest.
     juce::Array<juce::File> findPresetFiles() const;
 
     // The file a preset name stands for at the top level of the folder, or
@@ -30,4 +48,5 @@ public:
 
 private:
     juce::File folder;
+    WalkBounds bounds;
 };

@@ -1,5 +1,7 @@
 #include "StateTestKit.h"
+#include "SmallDisk.h"
 #include "TempHome.h"
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +60,43 @@ std::string runAsOrdinaryUser (const std::function<std::string()>& body)
     ::waitpid (child, &status, 0);
     return WIFEXITED (status) && WEXITSTATUS (status) == 0 ? result : "child failed";
 }
+
+// The names of the files made in a folder while it is watched, as the kernel
+// reports them.
+class CreatedNames
+{
+public:
+    explicit CreatedNames (const juce::File& folder)
+        : fd (::inotify_init1 (IN_NONBLOCK)),
+          watching (::inotify_add_watch (fd, folder.getFullPathName().toRawUTF8(), IN_CREATE | IN_MOVED_TO) >= 0)
+    {
+    }
+
+    ~CreatedNames() { ::close (fd); }
+
+    bool watches() const noexcept { return watching; }
+
+    juce::StringArray take()
+    {
+        juce::StringArray names;
+        alignas (inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = ::read (fd, buffer, sizeof (buffer))) > 0;)
+        {
+            for (const char* p = buffer; p < buffer + n;)
+            {
+                const auto* event = reinterpret_cast<const inotify_event*> (p);
+                if (event->len > 0)
+                    names.add (juce::String::fromUTF8 (event->name));
+                p += sizeof (inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    const int fd;
+    const bool watching;
+};
 
 std::string diskErrorsOfNewProcessor()
 {
@@ -166,6 +205,89 @@ TEST (DataFolders, UserFolderNamedLikeAPresetIsKeptAndTheOthersArrive)
     EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), expected);
     EXPECT_EQ (notes.loadFileAsString(), "mine");
     EXPECT_TRUE (emptyFolder.isDirectory());
+}
+
+// A disk that fills up part-way through the install (each preset file takes
+// one page of the small disk): no preset file is left half written, the
+// failure is reported, the preferences step still runs, and as the folder
+// holds no preset file a later start with room installs them all.
+struct FullDiskCase
+{
+    const char* what;
+    int pages;
+};
+
+inline void PrintTo (const FullDiskCase& c, std::ostream* out) { *out << c.what; }
+
+class FullDisk : public ::testing::TestWithParam<FullDiskCase> {};
+
+TEST_P (FullDisk, InstallsNoPresetUntilAStartWithRoomInstallsThemAll)
+{
+    TempHome home;
+    SmallDisk disk (home.folder, GetParam().pages);
+    if (! disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+
+    {
+        Tovan470AudioProcessor processor;
+        EXPECT_EQ (processor.diskErrorMessages, permissionsMessage);
+        EXPECT_EQ (processor.prefsFile, home.prefsFile());
+    }
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), juce::StringArray());
+    EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0) << "no temporary file left";
+    EXPECT_TRUE (home.prefsFile().existsAsFile());
+
+    ASSERT_TRUE (disk.resize (1024));
+    Tovan470AudioProcessor later;
+    EXPECT_EQ (later.diskErrorMessages, "");
+    FactoryArchive archive;
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), factoryPresetNames());
+    for (const auto& name : archive.entryNames())
+        EXPECT_EQ (home.pluginFolder().getChildFile (name).loadFileAsString(), archive.text (name)) << name;
+    EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 34);
+}
+
+INSTANTIATE_TEST_SUITE_P (DataFolders, FullDisk,
+                          ::testing::Values (FullDiskCase { "room for the first file", 1 },
+                                             FullDiskCase { "room for six files", 6 },
+                                             FullDiskCase { "room for all but the last file", 33 }),
+                          [] (const auto& testCase) { return lettersOf (testCase.param.what); });
+
+// No file the install makes on its way bears a preset's name, so that one left
+// by an install cut short is neither listed nor taken for a preset; none
+// stays once the install is done, whether the disk had room or not.
+TEST (DataFolders, FilesTheInstallMakesOnItsWayNeverEndInXml)
+{
+    const struct
+    {
+        int smallDiskPages; // 0: the real disk
+        int presetsInstalled;
+    } disks[] = { { 0, 34 }, { 6, 0 } };
+
+    for (const auto& d : disks)
+    {
+        SCOPED_TRACE (d.smallDiskPages);
+        TempHome home;
+        std::optional<SmallDisk> disk;
+        if (d.smallDiskPages > 0 && ! disk.emplace (home.folder, d.smallDiskPages).mounted())
+            GTEST_SKIP() << disk->skipReason();
+        ASSERT_TRUE (home.pluginFolder().createDirectory().wasOk());
+        CreatedNames created (home.pluginFolder());
+        ASSERT_TRUE (created.watches());
+
+        { Tovan470AudioProcessor processor; }
+
+        const auto presetNames = factoryPresetNames();
+        for (const auto& name : created.take())
+        {
+            if (! presetNames.contains (name))
+            {
+                EXPECT_FALSE (name.endsWithIgnoreCase (".xml")) << name;
+            }
+        }
+
+        EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), d.presetsInstalled);
+    }
 }
 
 // Paths that cannot be created, as a plain file stands where a folder must be.

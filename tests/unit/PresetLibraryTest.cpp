@@ -91,6 +91,78 @@ TEST_F (PresetLibraryTest, FoldersLinkedToEachOtherAreWalkedOnceEach)
     EXPECT_EQ (names, (juce::StringArray { "InA", "InB", "InC", "InD", "Top" }));
 }
 
+// A link to a large tree (here 2 601 folders, presets in every one) must not
+// pull the whole tree in: the walk stops at its bounds, and as it goes
+// shallowest first, the preset folder's own presets and those near it are
+// always among what is listed, the deepest never.
+TEST_F (PresetLibraryTest, ALinkToALargeTreeListsTheNearPresetsAndStopsAtTheBounds)
+{
+    writePresets ({ "Top.xml", "Zed.xml", "Near/Near.xml" });
+    const auto tree = home.folder.getChildFile ("Large tree");
+    writePreset (tree.getChildFile ("Shallow.xml"), 0.1f);
+
+    constexpr int branches = 50, foldersPerBranch = 50;
+    for (int b = 0; b < branches; ++b)
+        for (int f = 0; f < foldersPerBranch; ++f)
+            ASSERT_TRUE (tree.getChildFile (juce::String::formatted ("b%02d/f%02d/Deep.xml", b, f)).create().wasOk());
+    writePreset (tree.getChildFile ("b49/f49/x/y/Deepest.xml"), 0.1f);
+    ASSERT_TRUE (tree.createSymbolicLink (folder.getChildFile ("Linked"), false));
+
+    juce::Array<juce::File> listed;
+    finishOrEndTheRun ("listing a preset folder linked to a large tree", [&] { listed = library.findPresetFiles(); });
+
+    const auto isListed = [&] (const char* path) { return listed.contains (folder.getChildFile (path)); };
+    for (const auto* near : { "Top.xml", "Zed.xml", "Near/Near.xml", "Linked/Shallow.xml", "Linked/b00/f00/Deep.xml", "Linked/b00/f49/Deep.xml" })
+        EXPECT_TRUE (isListed (near)) << near;
+
+    EXPECT_FALSE (isListed ("Linked/b49/f49/x/y/Deepest.xml"));
+    EXPECT_FALSE (isListed ("Linked/b49/f49/Deep.xml"));
+    EXPECT_LE (listed.size(), PresetLibrary::defaultWalkBounds.folders) << "one preset per folder read at most";
+}
+
+// Each bound on its own, on a small tree: the depth, the folders read and the
+// entries met, which also cut a folder of many files part-way.
+TEST_F (PresetLibraryTest, EachWalkBoundLeavesOutTheDeepestAndLatest)
+{
+    writePresets ({ "A.xml", "B.xml", "One/C.xml", "One/Two/D.xml", "One/Two/Three/E.xml" });
+    for (int i = 0; i < 10; ++i)
+        writePreset (folder.getChildFile ("Wide/W" + juce::String (i) + ".xml"), 0.1f);
+
+    // Breadth first: the top (A, B, One, Wide: 4 entries), then One (C, Two)
+    // and Wide (10 presets), then Two (D, Three), then Three (E).
+    const struct
+    {
+        const char* what;
+        PresetLibrary::WalkBounds bounds;
+        const char* others; // listed outside Wide, in order
+        int wide;
+    } cases[] = {
+        { "unbounded", { 16, 100, 100 }, "ABCDE", 10 },
+        { "depth 1", { 1, 100, 100 }, "ABC", 10 },
+        { "depth 0", { 0, 100, 100 }, "AB", 0 },
+        { "two folders", { 16, 2, 100 }, "ABC", 0 },
+        { "four folders", { 16, 4, 100 }, "ABCD", 10 },
+        { "entries of the top and One", { 16, 100, 6 }, "ABC", 0 },
+        { "Wide cut part-way", { 16, 100, 9 }, "ABC", 3 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        juce::String others;
+        int wide = 0;
+        for (const auto& file : PresetLibrary (folder, c.bounds).findPresetFiles())
+        {
+            if (file.getParentDirectory().getFileName() == "Wide")
+                ++wide;
+            else
+                others << file.getFileNameWithoutExtension();
+        }
+        EXPECT_EQ (others, c.others);
+        EXPECT_EQ (wide, c.wide);
+    }
+}
+
 // Names from host states, preset files or the box that would reach outside
 // the preset folder name no file.
 TEST_F (PresetLibraryTest, TheTopLevelLookupRefusesNamesThatLeaveTheFolder)

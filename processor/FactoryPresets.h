@@ -1,0 +1,11 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// Unpacks the embedded factory presets into the preset folder, all of them or
+// none: each is first written in full to a temporary file beside its place,
+// and only when every one is complete are they moved into place. A disk that
+// fills up part-way leaves the folder without a preset file, so a later start
+// with room installs them again. Nothing already in the folder is replaced.
+// False when a file could not be written or moved in full.
+bool installFactoryPresets (const juce::File& presetFolder);
