@@ -8,17 +8,28 @@
 //
 // The framework's parser recurses once per element, expands entities
 // recursively, loops on a processing instruction followed by text inside an
-// element and reads past a cut multi-byte character. So text reaches it only
-// when it is strict UTF-8, holds no DOCTYPE and no processing instruction
-// besides the leading XML declaration, and nests no deeper than a small bound
-// (the plug-in's own files hold a single element). Anything else counts as
-// text that does not parse: the readers give no element.
+// element and reads past a cut multi-byte character or a character reference
+// cut by the text's end. It also reads quotes and references its
+// own way: a quote that follows no attribute name ends the element's tag and
+// the text after it is read as markup, and a reference it does not know runs
+// to the next ';', across quotes and markup. So text reaches it only when it
+// is strict UTF-8, holds no DOCTYPE and no processing instruction besides the
+// leading XML declaration, no '<' inside a tag or a quoted value, only
+// references that XML defines without a DTD, nests no deeper than a small
+// bound and stays within the count below, which is taken over the whole
+// text whatever the parser makes of it (the plug-in's own files hold a single
+// element). Anything else counts as text that does not parse: the readers
+// give no element.
 namespace GuardedXml
 {
 // A preset or preferences file is a few hundred bytes; a host block the same.
 constexpr size_t largestText = 1 << 20;
 // Elements open at once, well above the one element of the plug-in's files.
 constexpr int deepestNesting = 8;
+// Every '<' not followed by '/' that the parser could read as the start of
+// an element (or a comment or CDATA section, each of which it makes a text
+// element of): this bounds its recursion and the elements it makes.
+constexpr int mostMarkup = 64;
 
 // The document element of the text up to its first NUL, or none when the
 // text is refused or does not parse.
