@@ -124,12 +124,13 @@ size_t lengthOfReference (std::string_view text) noexcept
 
 // Counts taken over every character of the text, whatever the parser makes of
 // the quotes and references around them, so that no reading of it can make
-// the parser recurse deeper or create more than the bound allows (see the
-// constant). A processing instruction anywhere is refused for the same
-// reason: the parser can loop on one.
-bool staysWithinCounts (std::string_view text) noexcept
+// the parser recurse deeper, create more or work longer than the bounds allow
+// (see the constants). A processing instruction anywhere is refused for the
+// same reason: the parser can loop on one.
+bool staysWithinCounts (std::string_view text, size_t wholeSize) noexcept
 {
-    int markup = 0;
+    int markup = 0, equalsSigns = 0;
+    size_t references = 0;
 
     for (size_t i = 0; i < text.size(); ++i)
     {
@@ -142,18 +143,23 @@ bool staysWithinCounts (std::string_view text) noexcept
             if (next == '?' || (next != '/' && ++markup > mostMarkup))
                 return false;
         }
+        else if (c == '=')
+        {
+            if (++equalsSigns > mostEqualsSigns)
+                return false;
+        }
         else if (c == '&')
         {
             const auto length = lengthOfReference (text.substr (i));
 
-            if (length == 0)
+            if (length == 0 || ++references > (size_t) mostReferences)
                 return false;
 
             i += length - 1;
         }
     }
 
-    return true;
+    return references * wholeSize <= mostReferenceWork;
 }
 
 // The text after a byte-order mark and a leading XML declaration; none when
@@ -331,7 +337,7 @@ bool isSafeToParse (const char* text, size_t size) noexcept
         return false;
 
     const auto body = bodyOf ({ text, size });
-    return body.has_value() && staysWithinCounts (*body) && hasSafeMarkup (*body);
+    return body.has_value() && staysWithinCounts (*body, size) && hasSafeMarkup (*body);
 }
 } // namespace
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "GuardedXml.h"
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// Texts that have crashed, hung or misled the framework's XML parser
+// Texts that have crashed, hung, slowed or misled the framework's XML parser
 // and number reader, wrapped around a root element of the reader's own kind,
 // and texts at the guard's bounds.
 namespace tovan_test
@@ -68,6 +69,25 @@ inline std::vector<Case> cases (const std::string& tag, const std::string& attri
     // the parser's recursion.
     const auto deepMarkup = repeated ("<c>", 40000);
 
+    // The element with `count` further attributes.
+    auto withAttributes = [&] (int count)
+    {
+        std::string more;
+        for (int i = 0; i < count; ++i)
+            more += " a" + std::to_string (i) + "=\"1\"";
+        return element ("0.8", more + "/>");
+    };
+    const auto equalsSignsOfTheElement = (int) std::count (others.begin(), others.end(), '=') + 1;
+
+    // A `note` of `references` character references after plain text, the
+    // whole text `size` bytes long.
+    auto withReferencesIn = [&] (int references, size_t size)
+    {
+        const auto shortest = element ("0.8", " note=\"" + repeated ("&#65;", references) + "\"/>");
+        return element ("0.8", " note=\"" + std::string (size - shortest.size(), 'x') + repeated ("&#65;", references) + "\"/>");
+    };
+    const auto referencesInTheLargestText = (int) (GuardedXml::mostReferenceWork / GuardedXml::largestText);
+
     auto nested = [&] (int depth)
     {
         return withContent (repeated ("<a>", depth) + repeated ("</a>", depth));
@@ -104,10 +124,16 @@ inline std::vector<Case> cases (const std::string& tag, const std::string& attri
         { "reference past the last character", element ("0.8", " note=\"&#x110000;\"/>"), Outcome::refused },
         { "references the framework writes", element ("0.8", " note=\"&amp;&lt;&gt;&quot;&apos;&#1;&#233;&#128512;&#x1F600;\"/>"), Outcome::valueAsWritten },
 
-        // The bound on what a text may hold, just under and just over.
+        // The bounds on what a text may hold, just under and just over.
         { "elements up to the bound", withContent (repeated ("<a/>", GuardedXml::mostMarkup - 1)), Outcome::valueAsWritten },
         { "elements past the bound", withContent (repeated ("<a/>", GuardedXml::mostMarkup)), Outcome::refused },
         { "CDATA sections past the bound", withContent (repeated ("<![CDATA[x]]>", GuardedXml::mostMarkup)), Outcome::refused },
+        { "attributes up to the bound", withAttributes (GuardedXml::mostEqualsSigns - equalsSignsOfTheElement), Outcome::valueAsWritten },
+        { "attributes past the bound", withAttributes (GuardedXml::mostEqualsSigns - equalsSignsOfTheElement + 1), Outcome::refused },
+        { "references up to the bound", element ("0.8", " note=\"" + repeated ("&amp;", GuardedXml::mostReferences) + "\"/>"), Outcome::valueAsWritten },
+        { "references past the bound", element ("0.8", " note=\"" + repeated ("&amp;", GuardedXml::mostReferences + 1) + "\"/>"), Outcome::refused },
+        { "references in the largest text", withReferencesIn (referencesInTheLargestText, GuardedXml::largestText), Outcome::valueAsWritten },
+        { "references times length past the bound", withReferencesIn (referencesInTheLargestText + 1, GuardedXml::mostReferenceWork / (size_t) (referencesInTheLargestText + 1) + 1), Outcome::refused },
     };
 }
 } // namespace tovan_test
