@@ -45,7 +45,9 @@ if(TOVAN_HOST_TEST_SOURCES)
         ${TOVAN_TEST_SUPPORT_DIR}/GuiTestMain.cpp
         ${TOVAN_TEST_SUPPORT_DIR}/XAtoms.cpp
         ${TOVAN_TEST_SUPPORT_DIR}/XPointer.cpp)
-    target_include_directories(tovan_host_tests PRIVATE ${TOVAN_TEST_SUPPORT_DIR})
+    # The hostile texts are built around the bounds of the plug-in's XML guard
+    # (processor/GuardedXml.h, whose constants are all they take from it).
+    target_include_directories(tovan_host_tests PRIVATE ${TOVAN_TEST_SUPPORT_DIR} ${PROJECT_SOURCE_DIR}/processor)
     target_compile_definitions(tovan_host_tests PRIVATE
         ${TOVAN_JUCE_DEFINITIONS}
         JUCE_PLUGINHOST_VST3=1

@@ -1,6 +1,7 @@
 #include "GuardedXml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -48,8 +49,11 @@ size_t endOfDeclaration (std::string_view text) noexcept
 // The '>' closing the tag whose name begins at `from`, skipping quoted
 // attribute values; the text's end when the text is cut inside the tag (the
 // framework then keeps the attributes read so far); npos when the tag holds a
-// '<', which the framework would read as a comment or processing instruction
-// inside it.
+// '<'. Outside a value the framework would read it as a comment or processing
+// instruction inside the tag. Inside one XML allows none (the framework
+// writes "&lt;"), and the parser may not take that quote for one at all: at
+// a quote that follows no attribute name it ends the tag and reads what
+// follows as markup.
 size_t endOfTag (std::string_view text, size_t from) noexcept
 {
     char quote = 0;
@@ -57,6 +61,9 @@ size_t endOfTag (std::string_view text, size_t from) noexcept
     for (auto i = from; i < text.size(); ++i)
     {
         const auto c = text[i];
+
+        if (c == '<')
+            return std::string_view::npos;
 
         if (quote != 0)
         {
@@ -67,26 +74,115 @@ size_t endOfTag (std::string_view text, size_t from) noexcept
             quote = c;
         else if (c == '>')
             return i;
-        else if (c == '<')
-            return std::string_view::npos;
     }
 
     return text.size();
 }
 
-// Walks the markup as the framework's parser would meet it, refusing
-// DOCTYPEs and other declarations, processing instructions, unclosed
-// constructs, stray closing tags and nesting past the bound.
-bool hasSafeMarkup (std::string_view text) noexcept
+// The length of the reference that begins at the '&' starting `text`, up to
+// and with its ';', or 0 for one that XML does not define without a DTD. The
+// parser reads any other '&' its own way: a name it does not know runs to the
+// next ';' anywhere, across quotes and markup (and in content, when it begins
+// with '<', is parsed as elements), a decimal number takes in up to twelve
+// characters of any kind, and a hexadecimal one cut by the text's end reads
+// on past it. A number must name a character that strict UTF-8 could hold
+// (not NUL, no surrogate, nothing past U+10FFFF) in no more digits than the
+// parser reads.
+size_t lengthOfReference (std::string_view text) noexcept
+{
+    // The parser takes these without regard to case.
+    auto startsWithIgnoringCase = [text] (std::string_view prefix)
+    {
+        return text.size() >= prefix.size()
+               && std::equal (prefix.begin(), prefix.end(), text.begin(),
+                              [] (char a, char b) { return a == (char) std::tolower ((unsigned char) b); });
+    };
+
+    for (const std::string_view named : { "&amp;", "&quot;", "&apos;", "&lt;", "&gt;" })
+        if (startsWithIgnoringCase (named))
+            return named.size();
+
+    if (text.size() < 2 || text[1] != '#')
+        return 0;
+
+    const bool hexadecimal = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
+    const auto* digits = text.data() + (hexadecimal ? 3 : 2);
+    const auto* end = text.data() + text.size();
+
+    juce::uint32 code = 0;
+    const auto [stop, error] = std::from_chars (digits, end, code, hexadecimal ? 16 : 10);
+    const auto digitCount = stop - digits;
+
+    if (error != std::errc() || digitCount > (hexadecimal ? 8 : 12) || stop == end || *stop != ';')
+        return 0;
+
+    if (code == 0 || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
+        return 0;
+
+    return (size_t) (stop + 1 - text.data());
+}
+
+// Counts taken over every character of the text, whatever the parser makes of
+// the quotes and references around them, so that no reading of it can make
+// the parser recurse deeper, create more or work longer than the bounds allow
+// (see the constants). A processing instruction anywhere is refused for the
+// same reason: the parser can loop on one.
+bool staysWithinCounts (std::string_view text, size_t wholeSize) noexcept
+{
+    int markup = 0, equalsSigns = 0;
+    size_t references = 0;
+
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const auto c = text[i];
+
+        if (c == '<')
+        {
+            const auto next = i + 1 < text.size() ? text[i + 1] : 0;
+
+            if (next == '?' || (next != '/' && ++markup > mostMarkup))
+                return false;
+        }
+        else if (c == '=')
+        {
+            if (++equalsSigns > mostEqualsSigns)
+                return false;
+        }
+        else if (c == '&')
+        {
+            const auto length = lengthOfReference (text.substr (i));
+
+            if (length == 0 || ++references > (size_t) mostReferences)
+                return false;
+
+            i += length - 1;
+        }
+    }
+
+    return references * wholeSize <= mostReferenceWork;
+}
+
+// The text after a byte-order mark and a leading XML declaration; none when
+// the declaration is not closed.
+std::optional<std::string_view> bodyOf (std::string_view text) noexcept
 {
     if (text.substr (0, byteOrderMark.size()) == byteOrderMark)
         text.remove_prefix (byteOrderMark.size());
 
-    constexpr auto none = std::string_view::npos;
-    auto i = endOfDeclaration (text);
-    if (i == none)
-        return false;
+    const auto start = endOfDeclaration (text);
+    if (start == std::string_view::npos)
+        return std::nullopt;
 
+    return text.substr (start);
+}
+
+// Walks the markup after the declaration as the framework's parser would
+// meet it, refusing DOCTYPEs and other declarations, processing instructions,
+// unclosed constructs, stray closing tags and nesting past the bound.
+bool hasSafeMarkup (std::string_view text) noexcept
+{
+    constexpr auto none = std::string_view::npos;
+    size_t i = 0;
     int depth = 0;
 
     auto skipPast = [text] (size_t from, std::string_view closing)
@@ -237,7 +333,11 @@ bool isValidUtf8 (const char* text, size_t size) noexcept
 
 bool isSafeToParse (const char* text, size_t size) noexcept
 {
-    return size <= largestText && isValidUtf8 (text, size) && hasSafeMarkup ({ text, size });
+    if (size > largestText || ! isValidUtf8 (text, size))
+        return false;
+
+    const auto body = bodyOf ({ text, size });
+    return body.has_value() && staysWithinCounts (*body, size) && hasSafeMarkup (*body);
 }
 } // namespace
 

@@ -8,17 +8,45 @@
 //
 // The framework's parser recurses once per element, expands entities
 // recursively, loops on a processing instruction followed by text inside an
-// element and reads past a cut multi-byte character. So text reaches it only
-// when it is strict UTF-8, holds no DOCTYPE and no processing instruction
-// besides the leading XML declaration, and nests no deeper than a small bound
-// (the plug-in's own files hold a single element). Anything else counts as
-// text that does not parse: the readers give no element.
+// element, reads past a cut multi-byte character or a character reference cut
+// by the text's end, and takes work that grows faster than the text with the
+// attributes and references in it. It also reads quotes and references its
+// own way: a quote that follows no attribute name ends the element's tag and
+// the text after it is read as markup, and a reference it does not know runs
+// to the next ';', across quotes and markup. So text reaches it only when it
+// is strict UTF-8, holds no DOCTYPE and no processing instruction besides the
+// leading XML declaration, no '<' inside a tag or a quoted value, only
+// references that XML defines without a DTD, nests no deeper than a small
+// bound and stays within the counts below, which are taken over the whole
+// text whatever the parser makes of it (the plug-in's own files hold a single
+// element). Anything else counts as text that does not parse: the readers
+// give no element.
 namespace GuardedXml
 {
 // A preset or preferences file is a few hundred bytes; a host block the same.
 constexpr size_t largestText = 1 << 20;
 // Elements open at once, well above the one element of the plug-in's files.
 constexpr int deepestNesting = 8;
+// Every '<' not followed by '/' that the parser could read as the start of
+// an element (or a comment or CDATA section, each of which it makes a text
+// element of): this bounds its recursion and the elements it makes.
+constexpr int mostMarkup = 64;
+// Each attribute the parser makes takes one '=' of the text, and each new
+// name a place in the framework's string pool, where an insertion takes time
+// in the pool's size, so that names kept by many instances slow each other
+// down. The plug-in's elements carry up to sixteen attributes, and a preset
+// name may hold '=' too.
+constexpr int mostEqualsSigns = 128;
+// Character and entity references. A preset name is a file name of at most
+// 255 bytes, so it escapes at most 255 characters.
+constexpr int mostReferences = 1024;
+// References times the text's length. Each reference in an attribute value
+// is appended on its own to the value's juce::String, which grows by four
+// bytes at a time and so is copied whole every few references: the work is
+// about the references in a value times its length. This allows 1024
+// references in 16 KiB or 16 in the largest text; the slowest texts within
+// all these bounds parse in a few milliseconds (bench/GuardedXmlBench.cpp).
+constexpr size_t mostReferenceWork = 1 << 24;
 
 // The document element of the text up to its first NUL, or none when the
 // text is refused or does not parse.

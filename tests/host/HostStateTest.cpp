@@ -1,4 +1,6 @@
 #include "VST3HostTestKit.h"
+#include "BinaryXmlBlock.h"
+#include "HostileXmlTexts.h"
 #include "TempHome.h"
 #include <gtest/gtest.h>
 
@@ -76,4 +78,38 @@ TEST (HostState, FirstLoadWritesFoldersPresetsAndPreferences)
     EXPECT_TRUE (home.pluginFolder().getChildFile ("Init.xml").existsAsFile());
     EXPECT_FALSE (home.pluginFolder().getChildFile ("presets.zip").exists());
     EXPECT_TRUE (home.prefsFile().existsAsFile());
+}
+
+// Texts the plug-in refuses, some of which crashed or hung it, handed to the
+// built module inside a host state: the module's state stays as it was.
+TEST (HostState, RefusedTextsInsideAHostStateChangeNothing)
+{
+    TempHome home;
+    juce::String error;
+    auto plugin = tovan_test::loadBuiltPlugin (48000.0, 512, &error);
+    ASSERT_NE (plugin, nullptr) << error;
+    tovan_test::parameterNamed (*plugin, "eq50")->setValueNotifyingHost (0.3f);
+    runOneBlock (*plugin);
+
+    juce::MemoryBlock saved;
+    plugin->getStateInformation (saved);
+    const auto before = tovan_test::processorStateInside (saved);
+    ASSERT_NE (before, nullptr);
+
+    for (const auto& c : tovan_test::cases ("TOVAN470SETTINGS", "eq50", "presetName=\"Applied\""))
+    {
+        if (c.outcome != tovan_test::Outcome::refused)
+            continue;
+
+        SCOPED_TRACE (c.what);
+        const auto state = hostStateHolding (hostBlockWith ({ c.text.data(), c.text.size() }));
+        plugin->setStateInformation (state.getData(), (int) state.getSize());
+        runOneBlock (*plugin);
+
+        juce::MemoryBlock after;
+        plugin->getStateInformation (after);
+        const auto inner = tovan_test::processorStateInside (after);
+        ASSERT_NE (inner, nullptr);
+        EXPECT_TRUE (inner->isEquivalentTo (before.get(), false)) << inner->toString();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "PluginProcessor.h"
 #include "BinaryData.h"
+#include "BinaryXmlBlock.h"
 #include <gtest/gtest.h>
 
 namespace tovan_test
@@ -77,31 +78,6 @@ inline bool writeExactly (const juce::File& file, const juce::MemoryBlock& data)
 inline bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
 {
     return a.getSize() == b.getSize() && (a.isEmpty() || a == b);
-}
-
-// The framework's binary-XML block, as hosts store it: this magic number, the
-// text's byte count, the text and a closing NUL.
-constexpr juce::uint32 hostBlockMagic = 0x21324356;
-
-inline juce::MemoryBlock hostBlockWith (const juce::MemoryBlock& text, juce::uint32 magic, juce::int32 count)
-{
-    juce::MemoryOutputStream out;
-    out.writeInt ((int) magic);
-    out.writeInt (count);
-    out << text;
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
-
-inline juce::MemoryBlock hostBlockWith (const juce::MemoryBlock& text)
-{
-    return hostBlockWith (text, hostBlockMagic, (juce::int32) text.getSize());
-}
-
-// The text after the 8-byte header, up to the first NUL.
-inline juce::String hostBlockText (const juce::MemoryBlock& block)
-{
-    return juce::CharPointer_UTF8 (static_cast<const char*> (block.getData()) + 8);
 }
 
 inline juce::MemoryBlock hostBlockOf (Tovan470AudioProcessor& processor)

@@ -41,6 +41,18 @@ inline std::unique_ptr<juce::XmlElement> processorStateInside (const juce::Memor
     return juce::AudioProcessor::getXmlFromBinary (component.getData(), (int) component.getSize());
 }
 
+// A host state as the framework's VST3 hosting keeps it, whose IComponent
+// stream holds these bytes: the processor's own block, as the wrapper hands
+// it to setStateInformation.
+inline juce::MemoryBlock hostStateHolding (const juce::MemoryBlock& processorState)
+{
+    juce::XmlElement head ("VST3PluginState");
+    head.createNewChildElement ("IComponent")->addTextElement (processorState.toBase64Encoding());
+    juce::MemoryBlock hostState;
+    juce::AudioProcessor::copyXmlToBinary (head, hostState);
+    return hostState;
+}
+
 // Returns the prepared instance, or nullptr with the reason in `error`.
 inline std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (double sampleRate = 48000.0,
                                                                    int blockSize = 512,

@@ -26,7 +26,8 @@ TEST_P (HostileStateBlock, IsReadAsDescribed)
     const ProcessorSnapshot before (processor);
     const auto eq50Before = normalised (processor.eq50);
 
-    restore (processor, hostBlockWith (bytesOf (c.text)));
+    // Some of these texts have hung the parser.
+    finishOrEndTheRun (c.what, [&] { restore (processor, hostBlockWith (bytesOf (c.text))); });
 
     switch (c.outcome)
     {
@@ -51,14 +52,15 @@ TEST_P (HostilePreferencesFile, IsReadAsDescribed)
     ASSERT_TRUE (home.prefsFile().getParentDirectory().createDirectory().wasOk());
     ASSERT_TRUE (writeExactly (home.prefsFile(), bytesOf (c.text)));
 
-    Tovan470AudioProcessor processor;
+    std::unique_ptr<Tovan470AudioProcessor> processor;
+    finishOrEndTheRun (c.what, [&] { processor = std::make_unique<Tovan470AudioProcessor>(); });
     const bool applied = c.outcome != Outcome::refused;
-    EXPECT_EQ (processor.showTooltips->get(), ! applied);
+    EXPECT_EQ (processor->showTooltips->get(), ! applied);
 
     const float expectedRate = c.outcome == Outcome::valueZero ? 1.0f : c.outcome == Outcome::valueAsWritten ? 5.0f : 2.0f;
-    EXPECT_EQ (processor.oversamplingOnline->get(), expectedRate);
-    EXPECT_EQ (processor.oversamplingOffline->get(), 3.0f);
-    EXPECT_FALSE (processor.isThemeGray->get());
+    EXPECT_EQ (processor->oversamplingOnline->get(), expectedRate);
+    EXPECT_EQ (processor->oversamplingOffline->get(), 3.0f);
+    EXPECT_FALSE (processor->isThemeGray->get());
 }
 
 INSTANTIATE_TEST_SUITE_P (Preferences, HostilePreferencesFile,

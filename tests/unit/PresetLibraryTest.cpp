@@ -302,7 +302,8 @@ TEST_P (HostilePresetFile, IsReadAsDescribed)
     const auto eq50Before = normalisedEq50();
     const auto slotBefore = processor.presetA.toXmlString();
 
-    load (file);
+    // Some of these texts have hung the parser.
+    tovan_test::finishOrEndTheRun (c.what, [&] { load (file); });
 
     if (c.outcome == tovan_test::Outcome::refused)
     {

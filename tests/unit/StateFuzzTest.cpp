@@ -1,5 +1,7 @@
 #include "StateTestKit.h"
 #include "TempHome.h"
+#include "HangGuard.h"
+#include "HostileXmlTexts.h"
 
 using namespace tovan_test;
 
@@ -145,4 +147,52 @@ TEST (StateFuzz, PreferenceFilesOfAnyShapeGiveValidSettings)
         ASSERT_EQ (processor.diskErrorMessages, "") << i;
         ASSERT_TRUE (sameBytes (contentOf (home.prefsFile()), input)) << "rewritten after input " << i;
     }
+}
+
+// Quotes, equals signs and markup characters thrown into the plug-in's own
+// state text, also where deep markup follows inside a child's value: however
+// the parser then reads the quotes, the processor neither crashes nor hangs,
+// and a text holding the deep markup never applies.
+TEST (StateFuzz, StrayQuotesAndMarkupCharactersInTheStateText)
+{
+    juce::Random random (1109);
+    constexpr char thrownIn[] = { '"', '\'', '=', '<', '>', '/' };
+
+    Tovan470AudioProcessor source;
+    *source.eq320 = 2.5f;
+    source.presetName = "Quoted";
+    const auto ownText = hostBlockText (hostBlockOf (source)).toStdString();
+    ASSERT_EQ (ownText.substr (ownText.size() - 2), "/>");
+
+    // The element opened around a child whose value holds the deep markup:
+    // only the part before that value is changed.
+    const auto openedText = ownText.substr (0, ownText.size() - 2) + "><b note=\"";
+    const auto deepValue = repeated ("<c>", 40000) + "\"/></TOVAN470SETTINGS>";
+
+    auto throwIn = [&] (std::string text)
+    {
+        for (int edits = 1 + random.nextInt (8); --edits >= 0;)
+            text.insert ((size_t) random.nextInt ((int) text.size() + 1), 1, thrownIn[random.nextInt ((int) std::size (thrownIn))]);
+        return text;
+    };
+
+    Tovan470AudioProcessor processor;
+    auto restoreEach = [&]
+    {
+        for (int i = 0; i < 1000; ++i)
+        {
+            const bool deep = i % 2 == 1;
+            const auto text = deep ? throwIn (openedText) + deepValue : throwIn (ownText);
+            const ProcessorSnapshot before (processor);
+
+            restore (processor, hostBlockWith ({ text.data(), text.size() }));
+
+            expectSaneParameters (processor, i);
+            if (deep)
+            {
+                ASSERT_TRUE (ProcessorSnapshot (processor) == before) << "applied deep markup after input " << i;
+            }
+        }
+    };
+    finishOrEndTheRun ("stray quotes and markup in the state text", restoreEach, std::chrono::seconds (60));
 }

@@ -1,4 +1,6 @@
 #include "StateTestKit.h"
+#include "PresetLibrary.h"
+#include "TempHome.h"
 
 using namespace tovan_test;
 
@@ -300,4 +302,30 @@ TEST (State, RestoreWaitsWhileABlockHoldsTheCallbackLock)
     hostThread.join();
     EXPECT_TRUE (restored.load());
     EXPECT_FLOAT_EQ (processor.eq320->get(), 5.5f);
+}
+
+// A preset name is a file name of up to 255 bytes, every character of which
+// the framework may write escaped: such a name survives the host's save and
+// restore and a preset file.
+TEST (State, NamesOfEscapedCharactersOnlyAreReadBack)
+{
+    const juce::String name = juce::String::repeatedString ("&<>\"\t", 51);
+    ASSERT_EQ (name.getNumBytesAsUTF8(), 255u);
+
+    TempHome home;
+    Tovan470AudioProcessor source;
+    source.presetName = name;
+    const auto block = hostBlockOf (source);
+    const auto text = hostBlockText (block);
+    ASSERT_EQ (text.length() - text.removeCharacters ("&").length(), 255) << "each character escaped";
+
+    Tovan470AudioProcessor restored;
+    restore (restored, block);
+    EXPECT_EQ (restored.presetName, name);
+
+    const auto file = home.pluginFolder().getChildFile ("Escaped.xml");
+    ASSERT_TRUE (PresetLibrary::write (source.getStateAsXml(), file));
+    const auto preset = PresetLibrary::read (file);
+    ASSERT_NE (preset, nullptr);
+    EXPECT_EQ (preset->getStringAttribute ("presetName"), name);
 }
