@@ -16,6 +16,7 @@ void LatencyDelay::prepare (int numChannels, int delaySamples)
 void LatencyDelay::reset() noexcept
 {
     history.clear();
+    heardInput = false;
 }
 
 // A linear-phase filter remembers twice its delay; the history outlasts that
@@ -32,7 +33,7 @@ juce::AudioBuffer<float> LatencyDelay::recentInput() noexcept
 {
     for (int ch = 0; ch < history.getNumChannels(); ++ch)
         scratch.copyFrom (ch, 0, history, ch, 0, history.getNumSamples());
-    return { scratch.getArrayOfWritePointers(), scratch.getNumChannels(), history.getNumSamples() };
+    return { scratch.getArrayOfWritePointers(), scratch.getNumChannels(), heardInput ? history.getNumSamples() : 0 };
 }
 
 // Keeps the newest samples of the history followed by the input.
@@ -55,6 +56,7 @@ void LatencyDelay::remember (const juce::AudioBuffer<float>& buffer, int numChan
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
     for (int ch = 0; ch < numChannels; ++ch)
         append (history.getWritePointer (ch), buffer.getReadPointer (ch), buffer.getNumSamples());
+    heardInput = true;
 }
 
 void LatencyDelay::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
@@ -75,4 +77,5 @@ void LatencyDelay::process (juce::AudioBuffer<float>& buffer, int numChannels) n
             std::memmove (io + delay, io, sizeof (float) * (size_t) (n - delay));
         juce::FloatVectorOperations::copy (io, oldest, leaving);
     }
+    heardInput = true;
 }

@@ -18,7 +18,8 @@ public:
     void remember (const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
     void process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
     // A copy of the newest input, oldest first: longer than any engine's
-    // filters remember. Valid until the next call.
+    // filters remember; empty when no input came since the last reset.
+    // Valid until the next call.
     juce::AudioBuffer<float> recentInput() noexcept;
 
 private:
@@ -26,5 +27,6 @@ private:
     static int historyLength();
 
     int delay = 0;
+    bool heardInput = false;
     juce::AudioBuffer<float> history, scratch;
 };

@@ -149,8 +149,6 @@ void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
         swapEngine (engine, spec);
 
         updateParameters();
-        // Only the chain forgets: switched off, the delayed input carries on.
-        clearChainHistory();
     });
 }
 
@@ -266,7 +264,8 @@ bool Tovan470AudioProcessor::chainSettledOff() const noexcept
 // The chain's filters hold a little of the signal that went before. Rather
 // than run them all the time the switch is off, they are cleared and fed the
 // input the delay holds, which reaches back further than they remember, so
-// the chain comes back on as if it had never stopped.
+// the chain comes back on, or a new engine takes over, as if it had never
+// stopped.
 void Tovan470AudioProcessor::primeChain()
 {
     clearChainHistory();
@@ -497,6 +496,9 @@ void Tovan470AudioProcessor::swapEngine (std::unique_ptr<Engine>& engine, const 
     engineFactor = spec.factor;
     engineMaxQuality = spec.maxQuality;
     reportLatency();
+    // A new engine holds nothing yet: the next block that runs the chain
+    // refills it from the delayed input, so playback goes on without a gap.
+    chainRunning = false;
 
     // The dry copy, the fade and the bypass delay follow every engine, also
     // the one releaseResources builds without a new prepare.

@@ -148,3 +148,38 @@ TEST (Switching, PrepareWithoutABlockSizeStillProcesses)
             << "announced " << announced;
     }
 }
+
+// A host that prepares again at the same rate and size while playing, or a
+// rate picked in the editor that keeps the latency, goes unheard: the new
+// chain is refilled from the delayed input instead of starting from silence.
+TEST (Switching, ReprepareWhilePlayingContinuesTheSignal)
+{
+    const auto input = sines ({ 997.0, 1511.0 }, rate, totalBlocks * blockSize, 0.08f);
+    for (const auto rateIndex : { 2, 6 })
+        for (const auto hostPrepare : { true, false })
+        {
+            const auto reference = run (*preparedAt (rateIndex, flat), input, blockSize);
+            auto processor = preparedAt (rateIndex, flat);
+            juce::AudioBuffer<float> first (2, offAtBlock * blockSize), second (2, input.getNumSamples() - first.getNumSamples());
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                first.copyFrom (ch, 0, input, ch, 0, first.getNumSamples());
+                second.copyFrom (ch, 0, input, ch, first.getNumSamples(), second.getNumSamples());
+            }
+            first = run (*processor, first, blockSize);
+            if (hostPrepare)
+                prepare (*processor, rate, blockSize);
+            else
+                processor->suspendAndRefreshProcessor();
+            second = run (*processor, second, blockSize);
+
+            juce::AudioBuffer<float> output (2, input.getNumSamples());
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                output.copyFrom (ch, 0, first, ch, 0, first.getNumSamples());
+                output.copyFrom (ch, first.getNumSamples(), second, ch, 0, second.getNumSamples());
+            }
+            EXPECT_LT (maxDifference (output, reference, 0, input.getNumSamples()), 0.01f)
+                << "index " << rateIndex << (hostPrepare ? ", host prepare" : ", same rate picked");
+        }
+}
