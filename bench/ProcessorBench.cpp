@@ -21,12 +21,11 @@ void countSamples (benchmark::State& state)
     state.SetItemsProcessed ((int64_t) state.iterations() * blockSize);
 }
 
-void processBlockChain (benchmark::State& state)
+// Prepares the processor and times its processBlock on one noise block,
+// calling `beforeBlock` ahead of each.
+template <typename BeforeBlock>
+void timeBlocks (benchmark::State& state, Tovan470AudioProcessor& processor, BeforeBlock&& beforeBlock)
 {
-    const auto rateIndex = (int) state.range (0);
-    Tovan470AudioProcessor processor;
-    setPlain (*processor.oversamplingOnline, (float) rateIndex);
-    setBands (processor, { 3.0f, -2.0f, 4.0f, -5.0f, 2.0f, -3.0f, 6.0f });
     prepare (processor, sampleRate, blockSize);
     const auto source = noiseBlock();
     juce::AudioBuffer<float> buffer (numChannels, blockSize);
@@ -34,11 +33,20 @@ void processBlockChain (benchmark::State& state)
 
     for (auto _ : state)
     {
+        beforeBlock();
         buffer.makeCopyOf (source, true);
         processor.processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
     countSamples (state);
+}
+
+void processBlockChain (benchmark::State& state)
+{
+    Tovan470AudioProcessor processor;
+    setPlain (*processor.oversamplingOnline, (float) state.range (0));
+    setBands (processor, { 3.0f, -2.0f, 4.0f, -5.0f, 2.0f, -3.0f, 6.0f });
+    timeBlocks (state, processor, [] {});
 }
 
 // Switched off, the chain stands still and the input only passes the delay;
@@ -48,18 +56,7 @@ void processBlockSwitchedOff (benchmark::State& state)
     Tovan470AudioProcessor processor;
     setPlain (*processor.oversamplingOnline, (float) state.range (0));
     processor.pluginEnabled->setValueNotifyingHost (0.0f);
-    prepare (processor, sampleRate, blockSize);
-    const auto source = noiseBlock();
-    juce::AudioBuffer<float> buffer (numChannels, blockSize);
-    juce::MidiBuffer midi;
-
-    for (auto _ : state)
-    {
-        buffer.makeCopyOf (source, true);
-        processor.processBlock (buffer, midi);
-        benchmark::DoNotOptimize (buffer.getReadPointer (0));
-    }
-    countSamples (state);
+    timeBlocks (state, processor, [] {});
 }
 
 // One block off, one block on: each switch-on refills the chain and fades.
@@ -67,21 +64,11 @@ void processBlockSwitchingEveryBlock (benchmark::State& state)
 {
     Tovan470AudioProcessor processor;
     setPlain (*processor.oversamplingOnline, (float) state.range (0));
-    prepare (processor, sampleRate, blockSize);
-    const auto source = noiseBlock();
-    juce::AudioBuffer<float> buffer (numChannels, blockSize);
-    juce::MidiBuffer midi;
     bool on = false;
-
-    for (auto _ : state)
-    {
+    timeBlocks (state, processor, [&] {
         processor.pluginEnabled->setValueNotifyingHost (on ? 1.0f : 0.0f);
         on = ! on;
-        buffer.makeCopyOf (source, true);
-        processor.processBlock (buffer, midi);
-        benchmark::DoNotOptimize (buffer.getReadPointer (0));
-    }
-    countSamples (state);
+    });
 }
 
 void oversamplerAlone (benchmark::State& state)
