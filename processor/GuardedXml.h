@@ -34,9 +34,10 @@ constexpr int mostMarkup = 64;
 // Each attribute the parser makes takes one '=' of the text, and each new
 // name a place in the framework's string pool, where an insertion takes time
 // in the pool's size, so that names kept by many instances slow each other
-// down. The plug-in's elements carry up to sixteen attributes, and a preset
-// name may hold '=' too.
-constexpr int mostEqualsSigns = 128;
+// down. The plug-in's elements carry up to sixteen attributes, the
+// declaration two, and a preset name (a file name of at most 255 bytes) may
+// be all '=': what the plug-in itself writes always stays below this.
+constexpr int mostEqualsSigns = 512;
 // Character and entity references. A preset name is a file name of at most
 // 255 bytes, so it escapes at most 255 characters.
 constexpr int mostReferences = 1024;

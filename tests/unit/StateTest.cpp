@@ -1,6 +1,7 @@
 #include "StateTestKit.h"
 #include "PresetLibrary.h"
 #include "TempHome.h"
+#include <cstring>
 
 using namespace tovan_test;
 
@@ -305,27 +306,30 @@ TEST (State, RestoreWaitsWhileABlockHoldsTheCallbackLock)
 }
 
 // A preset name is a file name of up to 255 bytes, every character of which
-// the framework may write escaped: such a name survives the host's save and
-// restore and a preset file.
-TEST (State, NamesOfEscapedCharactersOnlyAreReadBack)
+// the framework may write escaped, or as markup the reader counts ('='):
+// such a name survives the host's save and restore and a preset file.
+class LongestNames : public ::testing::TestWithParam<const char*> {};
+
+TEST_P (LongestNames, AreReadBack)
 {
-    const juce::String name = juce::String::repeatedString ("&<>\"\t", 51);
+    const juce::String name = juce::String::repeatedString (GetParam(), 255 / (int) std::strlen (GetParam()));
     ASSERT_EQ (name.getNumBytesAsUTF8(), 255u);
 
     TempHome home;
     Tovan470AudioProcessor source;
     source.presetName = name;
     const auto block = hostBlockOf (source);
-    const auto text = hostBlockText (block);
-    ASSERT_EQ (text.length() - text.removeCharacters ("&").length(), 255) << "each character escaped";
 
     Tovan470AudioProcessor restored;
     restore (restored, block);
     EXPECT_EQ (restored.presetName, name);
 
-    const auto file = home.pluginFolder().getChildFile ("Escaped.xml");
+    const auto file = home.pluginFolder().getChildFile ("Longest.xml");
     ASSERT_TRUE (PresetLibrary::write (source.getStateAsXml(), file));
     const auto preset = PresetLibrary::read (file);
     ASSERT_NE (preset, nullptr);
     EXPECT_EQ (preset->getStringAttribute ("presetName"), name);
 }
+
+INSTANTIATE_TEST_SUITE_P (State, LongestNames, ::testing::Values ("&<>\"\t", "="),
+                          [] (const auto& info) { return info.index == 0 ? std::string ("Escaped") : std::string ("EqualsSigns"); });
