@@ -31,9 +31,10 @@ int LatencyDelay::historyLength()
 
 juce::AudioBuffer<float> LatencyDelay::recentInput() noexcept
 {
+    const auto length = heardInput ? history.getNumSamples() : 0;
     for (int ch = 0; ch < history.getNumChannels(); ++ch)
-        scratch.copyFrom (ch, 0, history, ch, 0, history.getNumSamples());
-    return { scratch.getArrayOfWritePointers(), scratch.getNumChannels(), heardInput ? history.getNumSamples() : 0 };
+        scratch.copyFrom (ch, 0, history, ch, 0, length);
+    return { scratch.getArrayOfWritePointers(), scratch.getNumChannels(), length };
 }
 
 // Keeps the newest samples of the history followed by the input.

@@ -493,8 +493,7 @@ void Tovan470AudioProcessor::installFittingEngine (BlockSize&& blockSizeInForce,
 void Tovan470AudioProcessor::swapEngine (std::unique_ptr<Engine>& engine, const EngineSpec& spec)
 {
     std::swap (oversampler, engine);
-    engineFactor = spec.factor;
-    engineMaxQuality = spec.maxQuality;
+    engineSpec = spec;
     reportLatency();
     // A new engine holds nothing yet: the next block that runs the chain
     // refills it from the delayed input, so playback goes on without a gap.
@@ -540,7 +539,7 @@ bool Tovan470AudioProcessor::engineMatchesRateInForce() const
 
 bool Tovan470AudioProcessor::engineFitsRateInForce() const
 {
-    return engineFactor == oversamplingFactorForIndex (rateIndexInForce()) && engineMaxQuality == offlineRateInUse();
+    return engineSpecInForce (engineSpec.blockSize) == engineSpec;
 }
 
 int Tovan470AudioProcessor::oversamplingFactorForIndex (int index) const { return index >= 1 && index <= 6 ? 1 << (index - 1) : 2; }

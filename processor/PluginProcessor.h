@@ -170,8 +170,8 @@ private:
     // is built for that block length and longer blocks run in pieces.
     double preparedSampleRate = 0.0;
     int preparedBlockSize = 0;
-    int engineFactor = 0;
-    bool engineMaxQuality = false;
+    // What the engine in use was built for.
+    EngineSpec engineSpec;
 
     LatencyDelay bypassDelay;
     // The share of the output that comes from the chain rather than from the
