@@ -332,4 +332,4 @@ TEST_P (LongestNames, AreReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P (State, LongestNames, ::testing::Values ("&<>\"\t", "="),
-                          [] (const auto& info) { return info.index == 0 ? std::string ("Escaped") : std::string ("EqualsSigns"); });
+                          [] (const auto& param) { return param.index == 0 ? std::string ("Escaped") : std::string ("EqualsSigns"); });
