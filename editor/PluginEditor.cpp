@@ -506,6 +506,15 @@ void Tovan470AudioProcessorEditor::saveChosenFile (const juce::File& chosen)
 
     const auto target = chosen.withFileExtension ("xml");
 
+    // Refused up front: the file system would refuse it with no reason given.
+    if (PresetLibrary::isNameTooLong (target))
+    {
+        showError (juce::translate ("Save Error"),
+                   juce::translate ("The preset name is too long. A preset's file name, \".xml\" included, holds at most ")
+                       + juce::String (PresetLibrary::longestFileName) + juce::translate (" bytes."));
+        return;
+    }
+
     // The dialog asked about the name the user typed, not about this one.
     if (target != chosen && target.exists())
     {
@@ -528,9 +537,7 @@ void Tovan470AudioProcessorEditor::writePreset (const juce::File& target)
 {
     if (! comparisonSlots.saveAsPreset (target))
     {
-        showAlert (audioProcessor.getName() + " - " + juce::translate ("Save Error"),
-                   juce::translate ("The preset could not be written to") + "\r" + target.getFullPathName(),
-                   { "OK" }, {});
+        showError (juce::translate ("Save Error"), juce::translate ("The preset could not be written to") + "\r" + target.getFullPathName());
         return;
     }
 
@@ -608,6 +615,11 @@ void Tovan470AudioProcessorEditor::showAlert (const juce::String& title, const j
                                     onClosed (result);
                             }),
                             false);
+}
+
+void Tovan470AudioProcessorEditor::showError (const juce::String& title, const juce::String& message)
+{
+    showAlert (audioProcessor.getName() + " - " + title, message, { "OK" }, {});
 }
 
 void Tovan470AudioProcessorEditor::launchSaveDialog (const juce::File& initialFile, std::function<void (const juce::File&)> onChosen)

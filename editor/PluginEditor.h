@@ -108,6 +108,8 @@ private:
 
     void showAlert (const juce::String& title, const juce::String& message,
                     const juce::StringArray& buttons, std::function<void (int)> onClosed);
+    // An alert with one "OK", titled with the plug-in's name and this title.
+    void showError (const juce::String& title, const juce::String& message);
     void launchSaveDialog (const juce::File& initialFile, std::function<void (const juce::File&)> onChosen);
     void closeQuestionsOfTheSaveDialog();
 

@@ -1,6 +1,7 @@
 #include "PresetLibrary.h"
 #include "GuardedXml.h"
 #include "PluginProcessor.h"
+#include "StagedFile.h"
 #include <deque>
 #include <filesystem>
 #include <set>
@@ -126,6 +127,5 @@ std::unique_ptr<juce::XmlElement> PresetLibrary::read (const juce::File& file)
 
 bool PresetLibrary::write (const juce::XmlElement& state, const juce::File& target)
 {
-    // Written to a temporary file first, which then replaces the target.
-    return state.writeTo (target, Tovan470AudioProcessor::fileFormat());
+    return writeXmlReplacing (state, Tovan470AudioProcessor::fileFormat(), target);
 }

@@ -40,9 +40,15 @@ public:
     // small regular file, does not parse or holds another root element.
     static std::unique_ptr<juce::XmlElement> read (const juce::File& file);
 
-    // Writes the element in preset-file form. A write that fails leaves
-    // whatever file was there before as it was.
+    // Writes the element in preset-file form, under any name the file
+    // system takes. A write that fails leaves whatever file was there before
+    // as it was.
     static bool write (const juce::XmlElement& state, const juce::File& target);
+
+    // The longest file name, in UTF-8 bytes, that the file systems the
+    // plug-in runs on all take.
+    static constexpr int longestFileName = 255;
+    static bool isNameTooLong (const juce::File& file) { return (int) file.getFileName().getNumBytesAsUTF8() > longestFileName; }
 
     const juce::File& getFolder() const noexcept { return folder; }
 

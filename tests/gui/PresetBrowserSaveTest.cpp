@@ -1,4 +1,5 @@
 #include "EditorTestKit.h"
+#include "SmallDisk.h"
 
 using namespace tovan_test;
 
@@ -87,6 +88,92 @@ TEST_F (PresetBrowserSave, AFailedWriteIsReportedAndUndone)
     EXPECT_EQ (editor->openAlert->getName(), juce::String ("Tovan 470 - Save Error"));
     answerAlert ("OK");
     EXPECT_EQ (editor->openAlert, nullptr);
+}
+
+// File names up to the 255 bytes the file system takes, in one-byte and
+// two-byte letters, are saved and saved over; nothing but the preset stays.
+TEST_F (PresetBrowserSave, TheLongestFileNamesAreSavedAndSavedOver)
+{
+    const struct
+    {
+        const char* what;
+        juce::String stem;
+    } names[] = {
+        { "243 bytes", juce::String::repeatedString ("a", 239) },
+        { "255 bytes", juce::String::repeatedString ("b", 251) },
+        { "255 bytes in two-byte letters", juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa9"), 125) + "c" },
+    };
+
+    for (const auto& n : names)
+    {
+        SCOPED_TRACE (n.what);
+        const auto file = presetFolder().getChildFile (n.stem + ".xml");
+        ASSERT_EQ ((int) file.getFileName().getNumBytesAsUTF8(), (int) (n.stem.getNumBytesAsUTF8() + 4));
+
+        for (const double dB : { 2.0, -3.0 })
+        {
+            ui().eqPanel->eq50->setValue (dB, juce::sendNotificationSync);
+            saveAs (file);
+            EXPECT_EQ (editor->openAlert, nullptr) << "no error";
+            const auto xml = PresetLibrary::read (file);
+            ASSERT_NE (xml, nullptr);
+            EXPECT_NEAR (xml->getDoubleAttribute ("eq50"), normalised (*processor->eq50, (float) dB), 1.0e-7);
+            EXPECT_EQ (processor->presetName, n.stem);
+            EXPECT_EQ (presetBox().getText(), n.stem);
+        }
+
+        EXPECT_TRUE (file.deleteFile());
+        EXPECT_EQ (presetFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1) << "only Top.xml";
+    }
+}
+
+// A name the file system cannot take, as typed or once ".xml" is added, is
+// refused before anything is written, and the alert says why.
+TEST_F (PresetBrowserSave, ANameTooLongForAFileIsRefusedWithTheReason)
+{
+    processor->presetName = "Top";
+    const auto slotBefore = processor->presetA.createCopy();
+    const auto filesBefore = presetFolder().findChildFiles (juce::File::findFilesAndDirectories, true);
+
+    for (const auto& chosen : { juce::String::repeatedString ("a", 252) + ".xml", juce::String::repeatedString ("b", 255) })
+    {
+        SCOPED_TRACE (chosen.length());
+        saveAs (presetFolder().getChildFile (chosen));
+
+        ASSERT_NE (editor->openAlert, nullptr);
+        EXPECT_EQ (editor->openAlert->getName(), juce::String ("Tovan 470 - Save Error"));
+        EXPECT_TRUE (editor->openAlert->getDescription().contains ("too long")) << editor->openAlert->getDescription();
+        EXPECT_TRUE (editor->openAlert->getDescription().contains ("255 bytes"));
+        answerAlert ("OK");
+
+        EXPECT_EQ (presetFolder().findChildFiles (juce::File::findFilesAndDirectories, true), filesBefore);
+        EXPECT_EQ (processor->presetName, juce::String ("Top"));
+        EXPECT_TRUE (processor->masterPresetModified->get());
+        EXPECT_TRUE (processor->presetA.isEquivalentTo (slotBefore));
+    }
+}
+
+// Saving over a preset on a full disk keeps the preset there was, leaves no
+// temporary behind, and says so.
+TEST_F (PresetBrowserSave, SavingOverAPresetOnAFullDiskKeepsTheOldOne)
+{
+    const auto small = presetFolder().getChildFile ("Small");
+    SmallDisk disk (small, 1);
+    if (! disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+
+    const auto file = small.getChildFile (juce::String::repeatedString ("k", 251) + ".xml");
+    saveAs (file);
+    ASSERT_EQ (editor->openAlert, nullptr);
+    const auto saved = file.loadFileAsString();
+
+    ui().eqPanel->eq50->setValue (-4.0, juce::sendNotificationSync);
+    saveAs (file);
+    ASSERT_NE (editor->openAlert, nullptr);
+    EXPECT_EQ (editor->openAlert->getName(), juce::String ("Tovan 470 - Save Error"));
+    answerAlert ("OK");
+    EXPECT_EQ (file.loadFileAsString(), saved);
+    EXPECT_EQ (small.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
 // The dialog asked about "x.y"; writing "x.xml" over another file asks again.
