@@ -57,6 +57,12 @@ bool placeAll (std::vector<StagedFile>& staged)
 }
 } // namespace
 
+bool holdsTopLevelPreset (const juce::File& presetFolder)
+{
+    juce::RangedDirectoryIterator files (presetFolder, false, "*.xml", juce::File::findFiles);
+    return files != juce::RangedDirectoryIterator();
+}
+
 bool installFactoryPresets (const juce::File& presetFolder)
 {
     juce::MemoryInputStream archiveData (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize, false);

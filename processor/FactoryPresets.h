@@ -2,6 +2,11 @@
 
 #include <JuceHeader.h>
 
+// True when the preset folder's top level holds a preset file: a file whose
+// name ends in ".xml" (matched as the platform matches file names). Stops at
+// the first one found, so a folder of any size answers at once.
+bool holdsTopLevelPreset (const juce::File& presetFolder);
+
 // Unpacks the embedded factory presets into the preset folder, all of them or
 // none: each is first written in full to a temporary file beside its place,
 // and only when every one is complete are they moved into place. A disk that

@@ -729,8 +729,7 @@ void Tovan470AudioProcessor::initPluginFolders()
     // Only the top level counts: presets kept in subfolders do not stop the
     // install. A disk that fails part-way is reported; the preferences may
     // still fit.
-    const auto holdsPresets = ! pluginFolder.findChildFiles (juce::File::findFiles, false, "*.xml").isEmpty();
-    if (! holdsPresets && ! installFactoryPresets (pluginFolder))
+    if (! holdsTopLevelPreset (pluginFolder) && ! installFactoryPresets (pluginFolder))
         diskErrorMessages << diskPermissionsFailure << "\r";
 
     prefsFolder = pluginFolder.getParentDirectory().getChildFile ("Preferences");
