@@ -4,6 +4,14 @@
 
 namespace
 {
+// Stands in the preset folder from the start of an install until it
+// completes. Empty, so that it needs no room on a full disk; hidden, and not
+// named like a preset.
+juce::File pendingInstallMarker (const juce::File& presetFolder)
+{
+    return presetFolder.getChildFile (".factory-presets-pending");
+}
+
 // The entry inflated whole, or false when it does not come out at its size.
 bool inflate (juce::ZipFile& archive, int index, juce::MemoryBlock& data)
 {
@@ -63,8 +71,17 @@ bool holdsTopLevelPreset (const juce::File& presetFolder)
     return files != juce::RangedDirectoryIterator();
 }
 
+bool factoryPresetsNeeded (const juce::File& presetFolder)
+{
+    return pendingInstallMarker (presetFolder).existsAsFile() || ! holdsTopLevelPreset (presetFolder);
+}
+
 bool installFactoryPresets (const juce::File& presetFolder)
 {
+    // Should the marker not fit, the install is still worth trying.
+    const auto marker = pendingInstallMarker (presetFolder);
+    marker.create();
+
     juce::MemoryInputStream archiveData (BinaryData::presets_zip, (size_t) BinaryData::presets_zipSize, false);
     juce::ZipFile archive (archiveData);
 
@@ -76,5 +93,9 @@ bool installFactoryPresets (const juce::File& presetFolder)
         if (! stage (archive, i, presetFolder, staged))
             return false;
 
-    return placeAll (staged);
+    if (! placeAll (staged))
+        return false;
+
+    marker.deleteFile();
+    return true;
 }

@@ -727,9 +727,9 @@ void Tovan470AudioProcessor::initPluginFolders()
     }
 
     // Only the top level counts: presets kept in subfolders do not stop the
-    // install. A disk that fails part-way is reported; the preferences may
-    // still fit.
-    if (! holdsTopLevelPreset (pluginFolder) && ! installFactoryPresets (pluginFolder))
+    // install, nor do those the user saved after an install cut short. A
+    // disk that fails part-way is reported; the preferences may still fit.
+    if (factoryPresetsNeeded (pluginFolder) && ! installFactoryPresets (pluginFolder))
         diskErrorMessages << diskPermissionsFailure << "\r";
 
     prefsFolder = pluginFolder.getParentDirectory().getChildFile ("Preferences");

@@ -98,6 +98,19 @@ private:
     const bool watching;
 };
 
+// Every name at the top level of a folder, hidden ones included.
+juce::StringArray entriesOf (const juce::File& folder)
+{
+    juce::StringArray names;
+    for (const auto& entry : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+        names.add (entry.getFileName());
+    names.sort (false);
+    return names;
+}
+
+// An empty file: what an install cut short leaves to say it is not done.
+const juce::StringArray pendingInstallOnly { ".factory-presets-pending" };
+
 std::string diskErrorsOfNewProcessor()
 {
     Tovan470AudioProcessor processor;
@@ -209,8 +222,8 @@ TEST (DataFolders, UserFolderNamedLikeAPresetIsKeptAndTheOthersArrive)
 
 // A disk that fills up part-way through the install (each preset file takes
 // one page of the small disk): no preset file is left half written, the
-// failure is reported, the preferences step still runs, and as the folder
-// holds no preset file a later start with room installs them all.
+// failure is reported, the preferences step still runs, and a later start
+// with room installs them all.
 struct FullDiskCase
 {
     const char* what;
@@ -234,7 +247,7 @@ TEST_P (FullDisk, InstallsNoPresetUntilAStartWithRoomInstallsThemAll)
         EXPECT_EQ (processor.prefsFile, home.prefsFile());
     }
     EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), juce::StringArray());
-    EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0) << "no temporary file left";
+    EXPECT_EQ (entriesOf (home.pluginFolder()), pendingInstallOnly) << "no temporary file left";
     EXPECT_TRUE (home.prefsFile().existsAsFile());
 
     ASSERT_TRUE (disk.resize (1024));
@@ -253,6 +266,47 @@ INSTANTIATE_TEST_SUITE_P (DataFolders, FullDisk,
                                              FullDiskCase { "room for all but the last file", 33 }),
                           [] (const auto& testCase) { return lettersOf (testCase.param.what); });
 
+// Presets the user saved after an install that failed on a full disk do not
+// keep the rest of the factory set away: a later start with room completes
+// it around them, and neither replaces nor deletes one of them, even one
+// named like a factory preset. Once complete, what the user deletes stays
+// deleted.
+TEST (DataFolders, AStartWithRoomCompletesAnInstallCutShortAroundTheUsersPresets)
+{
+    TempHome home;
+    SmallDisk disk (home.folder, 6);
+    if (! disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+
+    { Tovan470AudioProcessor cutShort; }
+    ASSERT_EQ (topLevelPresetNames (home.pluginFolder()), juce::StringArray());
+
+    ASSERT_TRUE (disk.resize (12));
+    const juce::String mine = R"(<TOVAN470SETTINGS presetName="Mine" eq50="0.75"/>)";
+    const juce::String myInit = R"(<TOVAN470SETTINGS presetName="Init" eq50="0.25"/>)";
+    ASSERT_TRUE (home.pluginFolder().getChildFile ("Mine.xml").replaceWithText (mine));
+    ASSERT_TRUE (home.pluginFolder().getChildFile ("Init.xml").replaceWithText (myInit));
+    { Tovan470AudioProcessor stillFull; }
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), (juce::StringArray { "Init.xml", "Mine.xml" }));
+
+    ASSERT_TRUE (disk.resize (1024));
+    {
+        Tovan470AudioProcessor withRoom;
+        EXPECT_EQ (withRoom.diskErrorMessages, "");
+    }
+    auto expected = factoryPresetNames();
+    expected.add ("Mine.xml");
+    expected.sort (false);
+    EXPECT_EQ (topLevelPresetNames (home.pluginFolder()), expected);
+    EXPECT_EQ (home.pluginFolder().getChildFile ("Mine.xml").loadFileAsString(), mine);
+    EXPECT_EQ (home.pluginFolder().getChildFile ("Init.xml").loadFileAsString(), myInit);
+    EXPECT_EQ (entriesOf (home.pluginFolder()), expected) << "nothing left of the install";
+
+    ASSERT_TRUE (home.pluginFolder().getChildFile ("Orvane - Air Lift.xml").deleteFile());
+    { Tovan470AudioProcessor afterDeletion; }
+    EXPECT_FALSE (home.pluginFolder().getChildFile ("Orvane - Air Lift.xml").exists());
+}
+
 // No file the install makes on its way bears a preset's name, so that one left
 // by an install cut short is neither listed nor taken for a preset; none
 // stays once the install is done, whether the disk had room or not.
@@ -261,8 +315,8 @@ TEST (DataFolders, FilesTheInstallMakesOnItsWayNeverEndInXml)
     const struct
     {
         int smallDiskPages; // 0: the real disk
-        int presetsInstalled;
-    } disks[] = { { 0, 34 }, { 6, 0 } };
+        int filesLeft;      // the presets, or the mark of an install not done
+    } disks[] = { { 0, 34 }, { 6, 1 } };
 
     for (const auto& d : disks)
     {
@@ -286,7 +340,7 @@ TEST (DataFolders, FilesTheInstallMakesOnItsWayNeverEndInXml)
             }
         }
 
-        EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), d.presetsInstalled);
+        EXPECT_EQ (home.pluginFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), d.filesLeft);
     }
 }
 
