@@ -135,7 +135,7 @@ void Tovan470AudioProcessorEditor::showDiskErrors()
     if (audioProcessor.diskErrorMessages.isEmpty())
         return;
 
-    showAlert (audioProcessor.getName() + " - File Permissions Error", audioProcessor.diskErrorMessages, { "OK" }, {});
+    showError ("File Permissions Error", audioProcessor.diskErrorMessages);
 }
 
 //==============================================================================
@@ -232,7 +232,7 @@ void Tovan470AudioProcessorEditor::buttonClicked (juce::Button* button)
     else if (button == settings.SaveSettings.get())
     {
         toggleSettingsPanel();
-        audioProcessor.savePrefs();
+        savePreferences();
     }
     else if (button == settings.showTooltips.get())
     {
@@ -394,6 +394,14 @@ void Tovan470AudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
     }
 
     refreshUIState();
+}
+
+void Tovan470AudioProcessorEditor::savePreferences()
+{
+    // Told now, as the start-up errors are told: the user expects the
+    // settings to be kept.
+    if (const auto saved = audioProcessor.savePrefs(); saved.failed())
+        showError ("File Permissions Error", saved.getErrorMessage() + "\r");
 }
 
 void Tovan470AudioProcessorEditor::setOversamplingRate (juce::ComboBox* box)

@@ -96,6 +96,7 @@ private:
     void switchComparisonSlot (bool toB);
     void copyActiveSlotOntoOther();
     void toggleSettingsPanel();
+    void savePreferences();
     void setOversamplingRate (juce::ComboBox*);
     void showSlotPreset (bool b, const juce::XmlElement& applied);
 

@@ -686,6 +686,7 @@ void Tovan470AudioProcessor::initComparisonSlots()
 // Data folders and factory presets
 
 #include "FactoryPresets.h"
+#include "StagedFile.h"
 
 namespace
 {
@@ -744,14 +745,14 @@ void Tovan470AudioProcessor::initPluginFolders()
 
     if (prefsFile.exists())
         loadPrefs();
-    else
-        savePrefs();
+    else if (const auto saved = savePrefs(); saved.failed())
+        diskErrorMessages << saved.getErrorMessage() << "\r";
 }
 
 //==============================================================================
 // Preferences file
 
-void Tovan470AudioProcessor::savePrefs()
+juce::Result Tovan470AudioProcessor::savePrefs()
 {
     juce::XmlElement xml ("Tovan470Prefs");
     xml.setAttribute ("pluginVersion", JucePlugin_VersionString);
@@ -760,8 +761,11 @@ void Tovan470AudioProcessor::savePrefs()
     xml.setAttribute ("showTooltips", showTooltips->get() ? 1 : 0);
     xml.setAttribute ("isThemeGray", isThemeGray->get() ? 1 : 0);
 
-    if (prefsFile.hasWriteAccess())
-        xml.writeTo (prefsFile, fileFormat());
+    // A write that fails keeps the file that was there.
+    if (prefsFile.hasWriteAccess() && writeXmlReplacing (xml, fileFormat(), prefsFile))
+        return juce::Result::ok();
+
+    return juce::Result::fail ("Failed to write the plugin preferences file.");
 }
 
 void Tovan470AudioProcessor::loadPrefs()

@@ -62,7 +62,8 @@ public:
     // How preset and preferences files are written.
     static juce::XmlElement::TextFormat fileFormat();
 
-    void savePrefs();
+    // Fails, with the text to show the user, when the file was not written.
+    juce::Result savePrefs();
 
     // eq50 ... eq12500, in the order of eqBandTable.
     std::array<juce::AudioParameterFloat*, numEqBands> bandParameters() const;

@@ -1,4 +1,5 @@
 #include "EditorTestKit.h"
+#include "SmallDisk.h"
 
 using namespace tovan_test;
 
@@ -87,4 +88,36 @@ TEST_F (EditorActions, SettingsPanelOpensAndClosesAndSaveWritesThePreferences)
     EXPECT_FALSE (settings().isVisible());
     EXPECT_FALSE (settings().isEnabled());
     EXPECT_EQ (savedTooltips(), juce::String ("0"));
+}
+
+// "Save" on a full disk keeps the preferences file there was and tells the
+// user at once, in the alert the start-up's disk errors use.
+TEST_F (EditorActions, SaveThatDoesNotFitKeepsThePreferencesAndSaysSo)
+{
+    const auto prefs = processor->prefsFile;
+    const auto written = prefs.loadFileAsString();
+    SmallDisk disk (prefs.getParentDirectory(), 1);
+    if (! disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+    ASSERT_TRUE (prefs.replaceWithText (written)); // the one page the disk has
+    openEditor();
+    passGuardTime();
+
+    openSettingsPanel();
+    click (*settings().showTooltips);
+    click (*settings().SaveSettings);
+
+    EXPECT_FALSE (settings().isVisible());
+    ASSERT_NE (editor->openAlert, nullptr);
+    EXPECT_EQ (editor->openAlert->getName(), juce::String ("Tovan 470 - File Permissions Error"));
+    EXPECT_TRUE (editor->openAlert->getDescription().contains ("Failed to write the plugin preferences file."));
+    answerAlert ("OK");
+    EXPECT_EQ (prefs.loadFileAsString(), written);
+    EXPECT_EQ (prefs.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1) << "no temporary file left";
+
+    ASSERT_TRUE (disk.resize (2));
+    openSettingsPanel();
+    click (*settings().SaveSettings);
+    EXPECT_EQ (editor->openAlert, nullptr);
+    EXPECT_EQ (juce::parseXML (prefs)->getStringAttribute ("showTooltips"), juce::String ("0"));
 }

@@ -307,6 +307,29 @@ TEST (DataFolders, AStartWithRoomCompletesAnInstallCutShortAroundTheUsersPresets
     EXPECT_FALSE (home.pluginFolder().getChildFile ("Orvane - Air Lift.xml").exists());
 }
 
+// A full disk at the first start that leaves no room for the preferences
+// file says so, as a failed install does.
+TEST (DataFolders, PreferencesFileThatDoesNotFitIsReported)
+{
+    TempHome home;
+    SmallDisk disk (home.folder, 1);
+    if (! disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+    writeUserPreset (home.pluginFolder().getChildFile ("Mine.xml"));
+
+    {
+        Tovan470AudioProcessor full;
+        EXPECT_EQ (full.diskErrorMessages, "Failed to write the plugin preferences file.\r");
+        EXPECT_EQ (full.prefsFile, home.prefsFile());
+    }
+    EXPECT_EQ (entriesOf (home.prefsFile().getParentDirectory()), juce::StringArray()) << "no temporary file left";
+
+    ASSERT_TRUE (disk.resize (4));
+    Tovan470AudioProcessor withRoom;
+    EXPECT_EQ (withRoom.diskErrorMessages, "");
+    EXPECT_TRUE (home.prefsFile().existsAsFile());
+}
+
 // No file the install makes on its way bears a preset's name, so that one left
 // by an install cut short is neither listed nor taken for a preset; none
 // stays once the install is done, whether the disk had room or not.

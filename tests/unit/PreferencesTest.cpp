@@ -1,4 +1,5 @@
 #include "StateTestKit.h"
+#include "SmallDisk.h"
 #include "TempHome.h"
 
 using namespace tovan_test;
@@ -110,6 +111,34 @@ TEST (Preferences, TheLastOfTwoSavesWins)
 
     Tovan470AudioProcessor next;
     EXPECT_EQ (Preferences::of (next), (Preferences { 2.0f, 5.0f, true, false }));
+}
+
+// A save on a full disk keeps the file there was and says why it saved
+// nothing; once there is room again it saves.
+TEST (Preferences, ASaveThatDoesNotFitKeepsTheOldFileAndSaysSo)
+{
+    TempHome home;
+    SmallDisk disk (home.folder, 2);
+    if (! disk.mounted())
+        GTEST_SKIP() << disk.skipReason();
+    // One user preset keeps the factory presets, and their pages, away.
+    ASSERT_TRUE (home.pluginFolder().createDirectory().wasOk());
+    ASSERT_TRUE (home.pluginFolder().getChildFile ("Mine.xml").replaceWithText ("<TOVAN470SETTINGS/>"));
+
+    Tovan470AudioProcessor processor;
+    ASSERT_EQ (processor.diskErrorMessages, "");
+    const auto written = home.prefsFile().loadFileAsString();
+    *processor.isThemeGray = true;
+
+    const auto full = processor.savePrefs();
+    EXPECT_TRUE (full.failed());
+    EXPECT_EQ (full.getErrorMessage(), "Failed to write the plugin preferences file.");
+    EXPECT_EQ (home.prefsFile().loadFileAsString(), written);
+    EXPECT_EQ (home.prefsFile().getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1) << "no temporary file left";
+
+    ASSERT_TRUE (disk.resize (3));
+    EXPECT_TRUE (processor.savePrefs().wasOk());
+    EXPECT_TRUE (Tovan470AudioProcessor().isThemeGray->get());
 }
 
 struct PrefsFileCase
