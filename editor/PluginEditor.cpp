@@ -307,6 +307,8 @@ void Tovan470AudioProcessorEditor::showSlotPreset (bool b, const juce::XmlElemen
         box.setText (text.trimCharactersAtStart ("* "), juce::dontSendNotification);
         repaint();
     }
+
+    stepFromShownPreset();
 }
 
 void Tovan470AudioProcessorEditor::copyActiveSlotOntoOther()
@@ -458,9 +460,8 @@ void Tovan470AudioProcessorEditor::populatePresetBrowser()
         ++id;
     }
 
-    auto& stepper = *pluginUI->presetIncDec;
-    stepper.setRange (0.0, (double) box.getNumItems(), 1.0);
-    stepper.setValue (box.getSelectedId(), juce::dontSendNotification);
+    pluginUI->presetIncDec->setRange (0.0, (double) box.getNumItems(), 1.0);
+    stepFromShownPreset();
 
     rememberShownPreset();
 }
@@ -469,15 +470,28 @@ void Tovan470AudioProcessorEditor::loadPreset (juce::String presetName)
 {
     trace ("Calling Editor: loadPreset");
 
-    const auto file = presetFileToLoad (presetName);
+    const bool chosen = isChosenItem (presetName);
+    const auto file = chosen ? selectedPresetFile() : presetLibrary.topLevelFile (presetName);
     const auto xml = PresetLibrary::read (file);
     if (xml == nullptr)
+    {
+        // Texts that name no item (the marked name, nothing) load nothing
+        // by design; an item whose file is gone or spoilt is worth a word.
+        if (chosen)
+            reportUnreadablePreset (file);
         return;
+    }
 
     comparisonSlots.loadPreset (*xml, file.getFileNameWithoutExtension());
-    pluginUI->presetIncDec->setValue (pluginUI->presetSelect->getSelectedId(), juce::dontSendNotification);
+    stepFromShownPreset();
     msSincePresetLoaded = 0;
     rememberShownPreset();
+}
+
+void Tovan470AudioProcessorEditor::reportUnreadablePreset (const juce::File& file)
+{
+    showPresetInForce();
+    showError (juce::translate ("Load Error"), juce::translate ("The preset could not be read from") + "\r" + file.getFullPathName());
 }
 
 juce::File Tovan470AudioProcessorEditor::selectedPresetFile() const
@@ -485,13 +499,33 @@ juce::File Tovan470AudioProcessorEditor::selectedPresetFile() const
     return presetFiles[pluginUI->presetSelect->getSelectedId() - 1];
 }
 
-juce::File Tovan470AudioProcessorEditor::presetFileToLoad (const juce::String& name) const
+bool Tovan470AudioProcessorEditor::isChosenItem (const juce::String& name) const
 {
     const auto& box = *pluginUI->presetSelect;
-    if (box.getSelectedId() > 0 && box.getText() == name)
-        return selectedPresetFile();
+    return box.getSelectedId() > 0 && box.getText() == name;
+}
 
-    return presetLibrary.topLevelFile (name);
+int Tovan470AudioProcessorEditor::itemIdNamed (const juce::String& name) const
+{
+    // From the end, as the box itself selects an item by its text.
+    const auto& box = *pluginUI->presetSelect;
+    for (int i = box.getNumItems(); --i >= 0;)
+        if (box.getItemText (i) == name)
+            return box.getItemId (i);
+
+    return 0;
+}
+
+void Tovan470AudioProcessorEditor::stepFromShownPreset()
+{
+    // The item the box names, marked as modified or not; 0 for none.
+    const auto& box = *pluginUI->presetSelect;
+    const auto text = box.getText();
+    auto id = box.getSelectedId();
+    if (id == 0 && text.startsWith ("* "))
+        id = itemIdNamed (text.substring (2));
+
+    pluginUI->presetIncDec->setValue (id, juce::dontSendNotification);
 }
 
 void Tovan470AudioProcessorEditor::savePresetAs()
@@ -581,14 +615,20 @@ void Tovan470AudioProcessorEditor::followProcessorPreset()
 {
     // A host restore changes the name or the flag behind the editor's back;
     // what the editor itself changed it has already shown.
-    const auto name = audioProcessor.getPresetName();
-    const bool modified = comparisonSlots.isActiveModified();
-    if (name == shownPresetName && modified == shownPresetModified)
+    if (audioProcessor.getPresetName() == shownPresetName && comparisonSlots.isActiveModified() == shownPresetModified)
         return;
 
+    showPresetInForce();
+}
+
+void Tovan470AudioProcessorEditor::showPresetInForce()
+{
+    const auto name = audioProcessor.getPresetName();
+    const bool modified = comparisonSlots.isActiveModified();
     pluginUI->presetSelect->setText (modified ? "* " + name : name, juce::dontSendNotification);
     shownPresetName = name;
     shownPresetModified = modified;
+    stepFromShownPreset();
 }
 
 void Tovan470AudioProcessorEditor::rememberShownPreset()

@@ -101,10 +101,14 @@ private:
     void showSlotPreset (bool b, const juce::XmlElement& applied);
 
     juce::File selectedPresetFile() const;
-    juce::File presetFileToLoad (const juce::String& name) const;
+    bool isChosenItem (const juce::String& name) const;
+    int itemIdNamed (const juce::String& name) const;
+    void stepFromShownPreset();
+    void reportUnreadablePreset (const juce::File& file);
     void saveChosenFile (const juce::File& chosen);
     void writePreset (const juce::File& target);
     void followProcessorPreset();
+    void showPresetInForce();
     void rememberShownPreset();
 
     void showAlert (const juce::String& title, const juce::String& message,

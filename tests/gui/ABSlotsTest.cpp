@@ -161,3 +161,22 @@ TEST_F (ABSlots, TheHostHearsOfLoadsAndSwitchesButNotOfItsOwnRestore)
     });
     EXPECT_FLOAT_EQ (normalisedEq50(), 0.125f);
 }
+
+// After a switch the stepper steps from the preset the box shows, not from
+// the one chosen last in the other slot.
+TEST_F (ABSlots, TheStepperStepsFromTheSlotsPresetAfterASwitch)
+{
+    load ("Alpha");
+    click (*ui().presetB);
+    load ("Beta");
+    click (*ui().presetA);
+    ASSERT_EQ (presetBox().getText(), juce::String ("Alpha"));
+    EXPECT_EQ (ui().presetIncDec->getValue(), 1.0);
+
+    auto* increment = findButton (*ui().presetIncDec, "+");
+    ASSERT_NE (increment, nullptr);
+    click (*increment);
+    EXPECT_EQ (processor->presetName, juce::String ("Beta"));
+    EXPECT_FLOAT_EQ (normalisedEq50(), 0.75f);
+    EXPECT_FALSE (processor->isPresetB->get()) << "loaded into slot A";
+}

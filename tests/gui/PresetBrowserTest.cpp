@@ -54,18 +54,18 @@ TEST_F (PresetBrowser, SelectsTheCurrentPresetTheLaterOfTwoSameNames)
     EXPECT_EQ (processor->presetName, juce::String ("Gone")) << "the change that follows loads nothing";
 }
 
-// With the active slot modified the name gets "* " and the stepper 0; the
-// change that follows loads nothing.
+// With the active slot modified the name gets "* " and the stepper steps
+// from its item; the change that follows loads nothing.
 TEST_F (PresetBrowser, MarksAModifiedCurrentPreset)
 {
-    replacePresets ({ { "Mine.xml", 0.1f } });
+    replacePresets ({ { "Above.xml", 0.1f }, { "Mine.xml", 0.1f } });
     processor->presetName = "Mine";
     processor->presetA.setProperty ("masterPresetModified", true, nullptr);
     const auto before = normalisedEq50();
 
     refresh();
     EXPECT_EQ (presetBox().getText(), juce::String ("* Mine"));
-    EXPECT_EQ (ui().presetIncDec->getValue(), 0.0);
+    EXPECT_EQ (ui().presetIncDec->getValue(), 2.0);
     EXPECT_EQ (normalisedEq50(), before);
 }
 
@@ -193,4 +193,115 @@ TEST_F (PresetBrowser, FollowsAHostRestoreAtTheNextTick)
     restore ("Restored", 0.0);
     tick();
     EXPECT_EQ (presetBox().getText(), juce::String ("Restored"));
+}
+
+//==============================================================================
+// Twenty-five presets "Item01" to "Item25", item n's eq50 at n / 160 (n steps of 0.1 dB).
+class PresetStepper : public PresetBrowser
+{
+protected:
+    void SetUp() override
+    {
+        PresetBrowser::SetUp();
+        replacePresets ({});
+        for (int n = 1; n <= 25; ++n)
+            writePreset (presetFolder().getChildFile (itemName (n) + ".xml"), (float) n / 160.0f);
+        refresh();
+        ASSERT_EQ (presetBox().getNumItems(), 25);
+    }
+
+    static juce::String itemName (int n) { return "Item" + juce::String (n).paddedLeft ('0', 2); }
+
+    // The host restores item n's state, marked modified or not.
+    void hostRestores (int n, bool modified)
+    {
+        auto state = juce::parseXML (presetFolder().getChildFile (itemName (n) + ".xml"));
+        state->setAttribute ("masterPresetModified", modified ? 1.0 : 0.0);
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary (*state, block);
+        processor->setStateInformation (block.getData(), (int) block.getSize());
+    }
+
+    void step (const char* direction)
+    {
+        auto* button = findButton (*ui().presetIncDec, direction);
+        ASSERT_NE (button, nullptr) << direction;
+        click (*button);
+    }
+
+    void expectInForce (int n)
+    {
+        EXPECT_EQ (processor->presetName, itemName (n));
+        EXPECT_NEAR (normalisedEq50(), (float) n / 160.0f, 1.0e-5f);
+        EXPECT_EQ (presetBox().getText(), itemName (n));
+    }
+};
+
+// The stepper steps from the preset the box names after a host restore, as
+// after a choice of the user's.
+TEST_F (PresetStepper, StepsFromThePresetAHostRestored)
+{
+    const struct
+    {
+        const char* direction;
+        bool modified;
+        int expected;
+    } steps[] = { { "+", false, 21 }, { "-", false, 19 }, { "+", true, 21 } };
+
+    for (const auto& s : steps)
+    {
+        SCOPED_TRACE (juce::String (s.direction) + (s.modified ? " modified" : ""));
+        chooseItem (itemName (3));
+        expectInForce (3);
+
+        hostRestores (20, s.modified);
+        tick();
+        EXPECT_EQ (presetBox().getText(), (s.modified ? "* " : "") + itemName (20));
+
+        step (s.direction);
+        expectInForce (s.expected);
+    }
+}
+
+// A preset gone from the disk, or spoilt, since the list was made: choosing
+// it says it could not be read and the box keeps naming the preset in
+// force, from which the stepper goes on.
+TEST_F (PresetStepper, APresetThatCannotBeReadIsReportedAndTheBoxKeepsThePresetInForce)
+{
+    const struct
+    {
+        const char* what;
+        bool deleted; // else not XML
+        bool stepped; // else chosen in the box
+    } cases[] = { { "deleted, chosen in the box", true, false },
+                  { "deleted, stepped to", true, true },
+                  { "not XML, chosen in the box", false, false } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        refresh();
+        chooseItem (itemName (4));
+        const auto slotBefore = processor->presetA.createCopy();
+        const auto file = presetFolder().getChildFile (itemName (5) + ".xml");
+        ASSERT_TRUE (c.deleted ? file.deleteFile() : file.replaceWithText ("not a preset"));
+
+        if (c.stepped)
+            step ("+");
+        else
+            chooseItem (itemName (5));
+
+        ASSERT_NE (editor->openAlert, nullptr);
+        EXPECT_EQ (editor->openAlert->getName(), juce::String ("Tovan 470 - Load Error"));
+        EXPECT_TRUE (editor->openAlert->getDescription().contains (file.getFullPathName()));
+        answerAlert ("OK");
+
+        expectInForce (4);
+        EXPECT_TRUE (processor->presetA.isEquivalentTo (slotBefore));
+        EXPECT_EQ (ui().presetIncDec->getValue(), 4.0);
+        tick();
+        EXPECT_EQ (presetBox().getText(), itemName (4));
+
+        writePreset (file, 5.0f / 160.0f);
+    }
 }
