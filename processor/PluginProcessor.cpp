@@ -58,6 +58,9 @@ Tovan470AudioProcessor::Tovan470AudioProcessor()
 
 Tovan470AudioProcessor::~Tovan470AudioProcessor()
 {
+    // No retired engine is looked for while the members go.
+    stopTimer (retiredEngineTimer);
+
     // The seven parameters the framework does not own.
     delete inGain;
     delete outGain;
@@ -150,9 +153,7 @@ void Tovan470AudioProcessor::prepareChain (double sampleRate)
     const auto& spec = engine.spec();
     const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) spec.blockSize, (juce::uint32) spec.numChannels };
 
-    rampSeconds = 0.01;
     tovan::prepareGain (inputGain, hostSpec, rampSeconds);
-    fitChainToEngine();
     chainSwitch.prepare (sampleRate, rampSeconds, getTotalNumInputChannels(), spec.blockSize);
     chainSwitch.setLatency (engine.latency());
     for (auto* fade : { &changeFade, &newEngineFade })

@@ -140,8 +140,8 @@ TEST (Switching, PrepareWithoutABlockSizeStillProcesses)
 }
 
 // A host that prepares again at the same rate and size while playing, or a
-// rate picked in the editor that keeps the latency, goes unheard: the new
-// chain is refilled from the delayed input instead of starting from silence.
+// rate picked in the editor that keeps the latency, goes unheard: the chain
+// and all it holds stay as they are.
 TEST (Switching, ReprepareWhilePlayingContinuesTheSignal)
 {
     const auto input = sines ({ 997.0, 1511.0 }, rate, totalBlocks * blockSize, 0.08f);
