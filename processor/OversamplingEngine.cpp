@@ -10,7 +10,7 @@ std::unique_ptr<OversamplingEngine::Oversampler> OversamplingEngine::build (cons
 
 OversamplingEngine::Retired OversamplingEngine::install (std::unique_ptr<Oversampler> engine, const Spec& spec)
 {
-    Retired replaced { std::move (inUse), std::move (offered), std::move (retired) };
+    Retired replaced { std::move (inUse), std::move (offered), std::move (retired), std::move (setAside) };
     inUse = std::move (engine);
     inUseSpec = spec;
     return replaced;
@@ -18,7 +18,7 @@ OversamplingEngine::Retired OversamplingEngine::install (std::unique_ptr<Oversam
 
 OversamplingEngine::Retired OversamplingEngine::offer (std::unique_ptr<Oversampler> engine, const Spec& spec)
 {
-    Retired replaced { std::move (offered), std::move (retired), nullptr };
+    Retired replaced { std::move (offered), std::move (retired), nullptr, nullptr };
     offered = std::move (engine);
     offeredSpec = spec;
     return replaced;
@@ -36,9 +36,30 @@ void OversamplingEngine::takeOver() noexcept
     inUseSpec = offeredSpec;
 }
 
+void OversamplingEngine::takeOverSettingAside() noexcept
+{
+    if (! hasOffer() || setAside != nullptr)
+        return takeOver();
+
+    setAside = std::move (inUse);
+    setAsideSpec = inUseSpec;
+    inUse = std::move (offered);
+    inUseSpec = offeredSpec;
+}
+
 OversamplingEngine::Retired OversamplingEngine::takeRetired() noexcept
 {
-    return { std::move (retired), nullptr, nullptr };
+    return { std::move (retired), nullptr, nullptr, nullptr };
+}
+
+bool OversamplingEngine::offerSetAside (const Spec& spec) noexcept
+{
+    if (setAside == nullptr || setAsideSpec != spec || hasOffer())
+        return false;
+
+    offered = std::move (setAside);
+    offeredSpec = spec;
+    return true;
 }
 
 void OversamplingEngine::reset() noexcept

@@ -27,7 +27,7 @@ public:
     };
 
     // The engines let go of, to free once the callback lock is released.
-    using Retired = std::array<std::unique_ptr<Oversampler>, 3>;
+    using Retired = std::array<std::unique_ptr<Oversampler>, 4>;
 
     static std::unique_ptr<Oversampler> build (const Spec& spec);
 
@@ -36,9 +36,14 @@ public:
     // Waits for takeOver; replaces an offer not taken yet.
     [[nodiscard]] Retired offer (std::unique_ptr<Oversampler> engine, const Spec& spec);
     bool hasOffer() const noexcept { return offered != nullptr; }
-    // The offered engine takes over; the one it replaces waits for takeRetired.
+    // The offered engine takes over; the one it replaces waits for
+    // takeRetired, or, set aside, for offerSetAside.
     void takeOver() noexcept;
+    void takeOverSettingAside() noexcept;
     [[nodiscard]] Retired takeRetired() noexcept;
+    // Offers the engine set aside again when it fits the spec and nothing
+    // else is offered: a way back that allocates nothing.
+    bool offerSetAside (const Spec& spec) noexcept;
 
     // Of the engine in use.
     const Spec& spec() const noexcept { return inUseSpec; }
@@ -55,6 +60,6 @@ public:
 private:
     static int latencyOf (const Oversampler* engine) noexcept;
 
-    std::unique_ptr<Oversampler> inUse, offered, retired;
-    Spec inUseSpec, offeredSpec;
+    std::unique_ptr<Oversampler> inUse, offered, retired, setAside;
+    Spec inUseSpec, offeredSpec, setAsideSpec;
 };

@@ -278,7 +278,12 @@ void Tovan470AudioProcessor::applyWaitingChanges (bool atTrough)
     statesApplied = statesLoaded;
     if (engine.hasOffer())
     {
-        engine.takeOver();
+        // A render keeps the real-time engine for its way back.
+        if (lastNonRealtime)
+            engine.takeOverSettingAside();
+        else
+            engine.takeOver();
+        engine.reset();
         fitChainToEngine();
         newEngineFade.silence();
         newEngineFade.fadeIn();
@@ -303,7 +308,8 @@ void Tovan470AudioProcessor::endGainRamps() noexcept
 
 // The first block after a switch between real-time and offline rendering
 // builds the engine for the new mode, on the audio thread, when the one in
-// use no longer fits; it takes over behind the usual fade.
+// use no longer fits; it takes over behind the usual fade. Back in real time
+// the engine set aside for the render returns, and nothing is allocated.
 void Tovan470AudioProcessor::followRenderingMode()
 {
     const auto renderingOffline = isNonRealtime();
@@ -315,6 +321,9 @@ void Tovan470AudioProcessor::followRenderingMode()
         return;
 
     const auto spec = engineSpecInForce (preparedBlockSize);
+    if (! renderingOffline && chainHeardAudio && engine.offerSetAside (spec))
+        return;
+
     const auto retired = chainHeardAudio ? offerEngine (OversamplingEngine::build (spec), spec)
                                          : installEngineNow (OversamplingEngine::build (spec), spec);
 }

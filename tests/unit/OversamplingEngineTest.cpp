@@ -78,3 +78,28 @@ TEST (OversamplingEngine, ProcessesAsTheFrameworksOversampler)
     }
     EXPECT_EQ (maxDifference (input, expected, 0, input.getNumSamples()), 0.0f);
 }
+
+// An engine set aside at a takeover comes back only for its own spec, and
+// only while nothing else is offered; an install lets it go.
+TEST (OversamplingEngine, AnEngineSetAsideComesBackForItsSpec)
+{
+    OversamplingEngine engine;
+    auto first = engine.install (OversamplingEngine::build (twoTimes), twoTimes);
+    auto second = engine.offer (OversamplingEngine::build (thirtyTwoTimes), thirtyTwoTimes);
+    engine.takeOverSettingAside();
+    EXPECT_EQ (countOf (engine.takeRetired()), 0u);
+
+    EXPECT_FALSE (engine.offerSetAside (thirtyTwoTimes));
+    {
+        AllocationCountingScope scope;
+        EXPECT_TRUE (engine.offerSetAside (twoTimes));
+        engine.takeOver();
+        EXPECT_EQ (scope.count(), 0u);
+    }
+    EXPECT_EQ (engine.spec(), twoTimes);
+    EXPECT_FALSE (engine.offerSetAside (twoTimes)) << "taken back already";
+
+    auto third = engine.offer (OversamplingEngine::build (thirtyTwoTimes), thirtyTwoTimes);
+    engine.takeOverSettingAside();
+    EXPECT_EQ (countOf (engine.install (OversamplingEngine::build (twoTimes), twoTimes)), 2u) << "in use and set aside";
+}

@@ -78,6 +78,32 @@ TEST (RealtimeSafety, BlocksThroughAChangeAllocateNothing)
     }
 }
 
+// Back from an offline render to real time, the block takes up the engine
+// it played with before, and allocates nothing.
+TEST (RealtimeSafety, BackInRealTimeAfterARenderAllocatesNothing)
+{
+    Tovan470AudioProcessor processor;
+    setPlain (*processor.oversamplingOnline, 2.0f);
+    setPlain (*processor.oversamplingOffline, 5.0f);
+    prepare (processor, 48000.0, 256);
+    auto block = noise (2, 256, 0.5f);
+    juce::MidiBuffer midi;
+    for (const auto offline : { false, true, false, true })
+    {
+        processor.setNonRealtime (offline);
+        for (int i = 0; i < 20; ++i)
+            processor.processBlock (block, midi);
+        EXPECT_EQ (processor.getLatencySamples(), referenceLatency (offline ? 5 : 2, offline));
+    }
+
+    processor.setNonRealtime (false);
+    AllocationCountingScope scope;
+    for (int i = 0; i < 20; ++i)
+        processor.processBlock (block, midi);
+    EXPECT_EQ (scope.count(), 0u);
+    EXPECT_EQ (processor.getLatencySamples(), referenceLatency (2, false));
+}
+
 // Calls the editor makes on the message thread wait for a running block: the
 // block holds the callback lock, as the framework's adapters do.
 TEST (RealtimeSafety, MessageThreadCallsWaitForTheRunningBlock)
