@@ -4,6 +4,7 @@
 #include "ProcessorTestKit.h"
 #include "TempHome.h"
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <map>
 
 namespace
@@ -49,8 +50,8 @@ void processBlockChain (benchmark::State& state)
     timeBlocks (state, processor, [] {});
 }
 
-// Switched off, the chain stands still and the input only passes the delay;
-// the chain's filters are refilled from the delay when it comes back on.
+// Switched off, the chain runs on unheard while the delayed input leaves, so
+// this costs what a block switched on costs.
 void processBlockSwitchedOff (benchmark::State& state)
 {
     Tovan470AudioProcessor processor;
@@ -59,7 +60,7 @@ void processBlockSwitchedOff (benchmark::State& state)
     timeBlocks (state, processor, [] {});
 }
 
-// One block off, one block on: each switch-on refills the chain and fades.
+// One block off, one block on: every block fades between chain and delay.
 void processBlockSwitchingEveryBlock (benchmark::State& state)
 {
     Tovan470AudioProcessor processor;
@@ -69,6 +70,86 @@ void processBlockSwitchingEveryBlock (benchmark::State& state)
         processor.pluginEnabled->setValueNotifyingHost (on ? 1.0f : 0.0f);
         on = ! on;
     });
+}
+
+//==============================================================================
+// The dearest of the blocks that follow a change, against as many steady
+// blocks: short host blocks, where a spike in one block is a dropout.
+constexpr int shortBlock = 32;
+
+template <typename Change>
+void timeWorstBlockAfter (benchmark::State& state, Change&& change)
+{
+    Tovan470AudioProcessor processor;
+    const auto rateIndex = (int) state.range (0);
+    const auto hostRate = (double) state.range (1);
+    setPlain (*processor.oversamplingOnline, (float) rateIndex);
+    setBands (processor, { 3.0f, -2.0f, 4.0f, -5.0f, 2.0f, -3.0f, 6.0f });
+    prepare (processor, hostRate, shortBlock);
+
+    const auto source = noise (numChannels, shortBlock, 0.25f);
+    juce::AudioBuffer<float> buffer (numChannels, shortBlock);
+    juce::MidiBuffer midi;
+    const auto runBlock = [&] {
+        buffer.makeCopyOf (source, true);
+        processor.processBlock (buffer, midi);
+    };
+    const auto blocksIn = [&] (double seconds) { return (int) (seconds * hostRate) / shortBlock + 1; };
+    for (int i = blocksIn (0.05); --i >= 0;)
+        runBlock();
+
+    // A change's fade-out, its trough and its fade-in, with room to spare.
+    const auto blocksAfter = blocksIn (0.03);
+    for (auto _ : state)
+    {
+        change (processor, rateIndex, [&] (double seconds) { for (int i = blocksIn (seconds); --i >= 0;) runBlock(); });
+
+        double worst = 0.0;
+        for (int i = 0; i < blocksAfter; ++i)
+        {
+            const auto started = std::chrono::steady_clock::now();
+            runBlock();
+            worst = juce::jmax (worst, std::chrono::duration<double> (std::chrono::steady_clock::now() - started).count());
+        }
+        state.SetIterationTime (worst);
+    }
+}
+
+void worstSteadyBlock (benchmark::State& state)
+{
+    timeWorstBlockAfter (state, [] (auto&, int, auto&&) {});
+}
+
+void worstBlockAfterSwitchOn (benchmark::State& state)
+{
+    timeWorstBlockAfter (state, [] (Tovan470AudioProcessor& processor, int, auto&& runFor) {
+        processor.pluginEnabled->setValueNotifyingHost (0.0f);
+        runFor (0.02);
+        processor.pluginEnabled->setValueNotifyingHost (1.0f);
+    });
+}
+
+void worstBlockAfterReprepare (benchmark::State& state)
+{
+    timeWorstBlockAfter (state, [] (Tovan470AudioProcessor& processor, int, auto&&) {
+        prepare (processor, processor.getSampleRate(), shortBlock);
+    });
+}
+
+// Between the factor measured and the one below it, each way in turn.
+void worstBlockAfterFactorChange (benchmark::State& state)
+{
+    timeWorstBlockAfter (state, [lower = false] (Tovan470AudioProcessor& processor, int rateIndex, auto&&) mutable {
+        lower = ! lower;
+        setPlain (*processor.oversamplingOnline, (float) (lower ? rateIndex - 1 : rateIndex));
+        processor.refreshOversampling();
+    });
+}
+
+void changeCases (benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames ({ "rateIndex", "hostRate" })->Args ({ 2, 48000 })->Args ({ 6, 48000 })->Args ({ 6, 96000 });
+    benchmark->UseManualTime();
 }
 
 void oversamplerAlone (benchmark::State& state)
@@ -122,6 +203,10 @@ void sevenFrameworkBiquads (benchmark::State& state)
 BENCHMARK (processBlockChain)->DenseRange (1, 6)->Name ("processBlock/rateIndex");
 BENCHMARK (processBlockSwitchedOff)->Arg (2)->Arg (6)->Name ("processBlockSwitchedOff/rateIndex");
 BENCHMARK (processBlockSwitchingEveryBlock)->Arg (2)->Arg (6)->Name ("processBlockSwitchingEveryBlock/rateIndex");
+BENCHMARK (worstSteadyBlock)->Apply (changeCases);
+BENCHMARK (worstBlockAfterSwitchOn)->Apply (changeCases);
+BENCHMARK (worstBlockAfterReprepare)->Apply (changeCases);
+BENCHMARK (worstBlockAfterFactorChange)->Apply (changeCases);
 BENCHMARK (oversamplerAlone)->DenseRange (1, 6)->Name ("oversamplerAlone/rateIndex");
 BENCHMARK (sevenFrameworkBiquads)->Name ("sevenFrameworkBiquads");
 

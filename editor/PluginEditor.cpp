@@ -386,8 +386,8 @@ void Tovan470AudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
             if (justSaved == juce::File() || selectedPresetFile() == justSaved)
                 loadPreset (box->getText());
 
+            // Not reset(): that clears what is playing; a load fades instead.
             audioProcessor.updateParameters();
-            audioProcessor.reset();
         }
     }
     else if (box == settings.oversamplingOnline.get() || box == settings.oversamplingOffline.get())
@@ -412,10 +412,10 @@ void Tovan470AudioProcessorEditor::setOversamplingRate (juce::ComboBox* box)
                                                                             : audioProcessor.oversamplingOffline;
     parameter->setValueNotifyingHost (parameter->getNormalisableRange().convertTo0to1 ((float) box->getSelectedId()));
 
-    // Re-preparing clears the whole chain, an audible jump: only a new rate
-    // in force is worth it, not a box that merely shows the current one.
+    // Only a new rate in force is worth an engine, not a box that merely
+    // shows the current one.
     if (! audioProcessor.engineMatchesRateInForce())
-        audioProcessor.suspendAndRefreshProcessor();
+        audioProcessor.refreshOversampling();
 }
 
 //==============================================================================

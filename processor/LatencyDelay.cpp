@@ -13,28 +13,24 @@ void LatencyDelay::prepare (int numChannels, int delaySamples)
     reset();
 }
 
+void LatencyDelay::setDelay (int delaySamples) noexcept
+{
+    delay = juce::jlimit (0, history.getNumSamples(), delaySamples);
+}
+
 void LatencyDelay::reset() noexcept
 {
     history.clear();
-    heardInput = false;
 }
 
-// A linear-phase filter remembers twice its delay; the history outlasts that
-// for the longest engine, with room to spare.
+// The longest engine's latency, so any engine's delay fits without a new
+// allocation.
 int LatencyDelay::historyLength()
 {
-    static const auto length = 4 * juce::roundToInt (
+    static const auto length = juce::roundToInt (
         juce::dsp::Oversampling<float> (1, 5, juce::dsp::Oversampling<float>::filterHalfBandFIREquiripple, true, false)
-            .getLatencyInSamples());
+            .getLatencyInSamples()) + 1;
     return length;
-}
-
-juce::AudioBuffer<float> LatencyDelay::recentInput() noexcept
-{
-    const auto length = heardInput ? history.getNumSamples() : 0;
-    for (int ch = 0; ch < history.getNumChannels(); ++ch)
-        scratch.copyFrom (ch, 0, history, ch, 0, length);
-    return { scratch.getArrayOfWritePointers(), scratch.getNumChannels(), length };
 }
 
 // Keeps the newest samples of the history followed by the input.
@@ -57,7 +53,6 @@ void LatencyDelay::remember (const juce::AudioBuffer<float>& buffer, int numChan
     numChannels = juce::jmin (numChannels, buffer.getNumChannels(), history.getNumChannels());
     for (int ch = 0; ch < numChannels; ++ch)
         append (history.getWritePointer (ch), buffer.getReadPointer (ch), buffer.getNumSamples());
-    heardInput = true;
 }
 
 void LatencyDelay::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
@@ -78,5 +73,4 @@ void LatencyDelay::process (juce::AudioBuffer<float>& buffer, int numChannels) n
             std::memmove (io + delay, io, sizeof (float) * (size_t) (n - delay));
         juce::FloatVectorOperations::copy (io, oldest, leaving);
     }
-    heardInput = true;
 }

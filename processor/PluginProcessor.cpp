@@ -58,6 +58,9 @@ Tovan470AudioProcessor::Tovan470AudioProcessor()
 
 Tovan470AudioProcessor::~Tovan470AudioProcessor()
 {
+    // No retired engine is looked for while the members go.
+    stopTimer (retiredEngineTimer);
+
     // The seven parameters the framework does not own.
     delete inGain;
     delete outGain;
@@ -82,7 +85,6 @@ int Tovan470AudioProcessor::getCurrentProgram() { return 0; }
 void Tovan470AudioProcessor::setCurrentProgram (int) {}
 const juce::String Tovan470AudioProcessor::getProgramName (int) { return {}; }
 void Tovan470AudioProcessor::changeProgramName (int, const juce::String&) {}
-void Tovan470AudioProcessor::timerCallback (int) {}
 
 bool Tovan470AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
@@ -123,33 +125,61 @@ void Tovan470AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
     if (samplesPerBlock <= 0)
         samplesPerBlock = fallbackBlockSize;
 
-    installFittingEngine ([samplesPerBlock] { return samplesPerBlock; },
-                          [this, sampleRate] (std::unique_ptr<Engine>& engine, const EngineSpec& spec)
     {
-        preparedSampleRate = sampleRate;
-        preparedBlockSize = spec.blockSize;
-
-        const auto channels = (juce::uint32) juce::jmin (getMainBusNumInputChannels(), getMainBusNumOutputChannels());
+        // The same stream with the same engine: everything it holds stays.
+        const juce::ScopedLock lock (getCallbackLock());
         lastNonRealtime = isNonRealtime();
+        if (continuesTheStream (sampleRate) && engine.newestSpec() == engineSpecInForce (samplesPerBlock))
+            return;
+    }
 
-        const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) spec.blockSize, channels };
-        const juce::dsp::ProcessSpec oversampledSpec { (double) (float) (spec.factor * sampleRate),
-                                                       (juce::uint32) (spec.blockSize * spec.factor), channels };
+    installFittingEngine ([samplesPerBlock] { return samplesPerBlock; },
+                          [this, sampleRate] (auto built, const EngineSpec& spec)
+    {
+        preparedBlockSize = spec.blockSize;
+        if (continuesTheStream (sampleRate))
+            return offerEngine (std::move (built), spec);
 
-        rampSeconds = 0.01;
-        tovan::prepareGain (inputGain, hostSpec, rampSeconds);
-        blend.prepare (oversampledSpec, rampSeconds);
-        distortion.prepare (oversampledSpec);
-        eqBands.prepare ({ oversampledSpec.sampleRate, oversampledSpec.maximumBlockSize, (juce::uint32) engineChannelCount() });
-        // Nothing was heard through the new chain yet: the first block takes
-        // the switch as it finds it, without a fade.
-        chainShare.reset (sampleRate, rampSeconds);
-        switchSettlesAtNextBlock = true;
-
-        swapEngine (engine, spec);
-
-        updateParameters();
+        preparedSampleRate = sampleRate;
+        auto retired = installEngineNow (std::move (built), spec);
+        prepareChain (sampleRate);
+        return retired;
     });
+}
+
+// A new stream: a first prepare, or one at another rate or channel count.
+void Tovan470AudioProcessor::prepareChain (double sampleRate)
+{
+    const auto& spec = engine.spec();
+    const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) spec.blockSize, (juce::uint32) spec.numChannels };
+
+    tovan::prepareGain (inputGain, hostSpec, rampSeconds);
+    chainSwitch.prepare (sampleRate, rampSeconds, getTotalNumInputChannels(), spec.blockSize);
+    chainSwitch.setLatency (engine.latency());
+    for (auto* fade : { &changeFade, &newEngineFade })
+        fade->prepare (sampleRate, rampSeconds);
+
+    statesApplied = statesLoaded;
+    chainHeardAudio = false;
+    readParameters();
+}
+
+// The parts of the chain that follow the engine's factor. Allocates nothing
+// once the chain was prepared for the channel count.
+void Tovan470AudioProcessor::fitChainToEngine()
+{
+    const auto& spec = engine.spec();
+    const juce::dsp::ProcessSpec oversampledSpec { (double) (float) (spec.factor * preparedSampleRate),
+                                                   (juce::uint32) (spec.blockSize * spec.factor), (juce::uint32) spec.numChannels };
+    blend.prepare (oversampledSpec, rampSeconds);
+    distortion.prepare (oversampledSpec);
+    eqBands.prepare (oversampledSpec);
+    chainSwitch.setLatency (engine.latency());
+}
+
+bool Tovan470AudioProcessor::continuesTheStream (double sampleRate) const
+{
+    return chainHeardAudio && sampleRate == preparedSampleRate && engineChannelCount() == engine.spec().numChannels;
 }
 
 void Tovan470AudioProcessor::releaseResources()
@@ -159,14 +189,24 @@ void Tovan470AudioProcessor::releaseResources()
 
 void Tovan470AudioProcessor::reset()
 {
+    OversamplingEngine::Retired retired;
     // May come from the message thread while the host is playing.
     const juce::ScopedLock lock (getCallbackLock());
-    if (oversampler != nullptr)
-        clearChainHistory();
-    bypassDelay.reset();
-    inputGain.reset();
-    blend.reset();
-    chainShare.setCurrentAndTargetValue (chainShare.getTargetValue());
+    if (engine.hasOffer())
+    {
+        engine.takeOver();
+        retired = engine.takeRetired();
+        fitChainToEngine();
+    }
+    engine.reset();
+    eqBands.reset();
+    chainSwitch.reset();
+    changeFade.reset();
+    newEngineFade.reset();
+    statesApplied = statesLoaded;
+    readParameters();
+    endGainRamps();
+    chainHeardAudio = false;
 }
 
 void Tovan470AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -179,108 +219,97 @@ void Tovan470AudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buf
     processSwitched (buffer, false);
 }
 
-// Off or bypassed, the signal still leaves as late as the latency the host
-// compensates for, so the track stays in place; the switch itself fades
-// between the chain and the delayed input, in either direction.
+// The chain runs in pieces no longer than the engine's block, and a piece
+// ends where a change's fade-out reaches silence, so the change falls
+// exactly into the trough.
 void Tovan470AudioProcessor::processSwitched (juce::AudioBuffer<float>& buffer, bool engaged)
 {
     juce::ScopedNoDenormals noDenormals;
     clearUnusedOutputChannels (buffer, getTotalNumInputChannels(), getTotalNumOutputChannels());
 
-    readParameters();
     followRenderingMode();
+    beginWaitingChanges();
+    // While a change fades out, the settings it leaves stay in force.
+    if (! changeFade.isFadingOut())
+        readParameters();
     reportLatency();
 
-    if (preparedBlockSize <= 0 || oversampler == nullptr)
+    if (preparedBlockSize <= 0 || engine.spec().blockSize <= 0)
         return;
 
-    chainShare.setTargetValue (engaged ? 1.0f : 0.0f);
-    if (std::exchange (switchSettlesAtNextBlock, false))
-        chainShare.setCurrentAndTargetValue (chainShare.getTargetValue());
-
-    // The engine and the fade hold buffers for the announced block length only.
-    const auto numSamples = buffer.getNumSamples();
-    for (int start = 0; start < numSamples; start += preparedBlockSize)
-    {
-        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start,
-                                        juce::jmin (preparedBlockSize, numSamples - start));
-        processPiece (piece);
-    }
-}
-
-void Tovan470AudioProcessor::processPiece (juce::AudioBuffer<float>& piece)
-{
+    chainSwitch.setEngaged (engaged);
     const auto numInputs = getTotalNumInputChannels();
-
-    if (chainSettledOff())
+    const auto numSamples = buffer.getNumSamples();
+    for (int start = 0; start < numSamples;)
     {
-        bypassDelay.process (piece, numInputs);
-        chainRunning = false;
+        if (changeFade.isAtTrough())
+            applyWaitingChanges (true);
+        const auto length = juce::jmin (engine.spec().blockSize, numSamples - start, changeFade.samplesUntilSilent());
+        juce::AudioBuffer<float> piece (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, length);
+        chainSwitch.process (piece, numInputs, [this] (juce::AudioBuffer<float>& p) { runChain (p); });
+        changeFade.process (piece, numInputs);
+        start += length;
+    }
+    chainHeardAudio = true;
+}
+
+bool Tovan470AudioProcessor::changesWaiting() const noexcept
+{
+    return statesLoaded != statesApplied || engine.hasOffer();
+}
+
+// A loaded state or a new engine: heard audio fades out first; with nothing
+// heard yet, the change applies at once.
+void Tovan470AudioProcessor::beginWaitingChanges()
+{
+    if (! changesWaiting())
         return;
-    }
 
-    if (! chainRunning)
-    {
-        primeChain();
-        chainRunning = true;
-    }
-
-    if (! chainShare.isSmoothing())
-    {
-        bypassDelay.remember (piece, numInputs);
-        runChain (piece);
-        return;
-    }
-
-    juce::AudioBuffer<float> delayedInput (fadeBuffer.getArrayOfWritePointers(), fadeBuffer.getNumChannels(), 0,
-                                           piece.getNumSamples());
-    for (int ch = 0; ch < juce::jmin (numInputs, delayedInput.getNumChannels()); ++ch)
-        delayedInput.copyFrom (ch, 0, piece, ch, 0, piece.getNumSamples());
-    bypassDelay.process (delayedInput, numInputs);
-
-    runChain (piece);
-    fadeToChain (piece, delayedInput);
+    if (! chainHeardAudio)
+        applyWaitingChanges (false);
+    else if (changeFade.isAtTrough())
+        applyWaitingChanges (true);
+    else
+        changeFade.fadeOut();
 }
 
-void Tovan470AudioProcessor::fadeToChain (juce::AudioBuffer<float>& chainOutput, const juce::AudioBuffer<float>& delayedInput)
+void Tovan470AudioProcessor::applyWaitingChanges (bool atTrough)
 {
-    const auto numChannels = juce::jmin (chainOutput.getNumChannels(), delayedInput.getNumChannels());
-    auto* const* out = chainOutput.getArrayOfWritePointers();
-    const auto* const* delayed = delayedInput.getArrayOfReadPointers();
-
-    for (int i = 0; i < chainOutput.getNumSamples(); ++i)
+    statesApplied = statesLoaded;
+    if (engine.hasOffer())
     {
-        const auto share = chainShare.getNextValue();
-        for (int ch = 0; ch < numChannels; ++ch)
-            out[ch][i] = share * out[ch][i] + (1.0f - share) * delayed[ch][i];
+        // A render keeps the real-time engine for its way back.
+        if (lastNonRealtime)
+            engine.takeOverSettingAside();
+        else
+            engine.takeOver();
+        engine.reset();
+        fitChainToEngine();
+        newEngineFade.silence();
+        newEngineFade.fadeIn();
+    }
+
+    // In the silence, gains may jump to the new settings.
+    if (atTrough)
+        endGainRamps();
+    readParameters();
+    if (atTrough)
+    {
+        endGainRamps();
+        changeFade.fadeIn();
     }
 }
 
-bool Tovan470AudioProcessor::chainSettledOff() const noexcept
+void Tovan470AudioProcessor::endGainRamps() noexcept
 {
-    return ! chainShare.isSmoothing() && chainShare.getTargetValue() == 0.0f;
-}
-
-// The chain's filters hold a little of the signal that went before. Rather
-// than run them all the time the switch is off, they are cleared and fed the
-// input the delay holds, which reaches back further than they remember, so
-// the chain comes back on, or a new engine takes over, as if it had never
-// stopped.
-void Tovan470AudioProcessor::primeChain()
-{
-    clearChainHistory();
-    auto recent = bypassDelay.recentInput();
-    const auto numSamples = recent.getNumSamples();
-    for (int start = 0; start < numSamples; start += preparedBlockSize)
-    {
-        juce::AudioBuffer<float> piece (recent.getArrayOfWritePointers(), recent.getNumChannels(), start,
-                                        juce::jmin (preparedBlockSize, numSamples - start));
-        runChain (piece);
-    }
+    inputGain.reset();
+    blend.reset();
 }
 
 // The first block after a switch between real-time and offline rendering
-// rebuilds the chain, on the audio thread, when the engine no longer fits.
+// builds the engine for the new mode, on the audio thread, when the one in
+// use no longer fits; it takes over behind the usual fade. Back in real time
+// the engine set aside for the render returns, and nothing is allocated.
 void Tovan470AudioProcessor::followRenderingMode()
 {
     const auto renderingOffline = isNonRealtime();
@@ -288,31 +317,29 @@ void Tovan470AudioProcessor::followRenderingMode()
         return;
 
     lastNonRealtime = renderingOffline;
-    if (! engineFitsRateInForce() && preparedBlockSize > 0)
-    {
-        suspendProcessing (true);
-        prepareToPlay (preparedSampleRate, preparedBlockSize);
-        suspendProcessing (false);
-    }
+    if (engineFitsRateInForce() || preparedBlockSize <= 0)
+        return;
+
+    const auto spec = engineSpecInForce (preparedBlockSize);
+    if (! renderingOffline && chainHeardAudio && engine.offerSetAside (spec))
+        return;
+
+    const auto retired = chainHeardAudio ? offerEngine (OversamplingEngine::build (spec), spec)
+                                         : installEngineNow (OversamplingEngine::build (spec), spec);
 }
 
 void Tovan470AudioProcessor::runChain (juce::AudioBuffer<float>& buffer)
 {
-    const auto channels = juce::jmin ((size_t) buffer.getNumChannels(), oversampler->numChannels);
-    auto block = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, channels);
+    const auto channels = juce::jmin (buffer.getNumChannels(), engine.spec().numChannels);
+    newEngineFade.process (buffer, channels);
+    auto block = juce::dsp::AudioBlock<float> (buffer).getSubsetChannelBlock (0, (size_t) channels);
     tovan::applyGain (inputGain, block);
     processOversampled (juce::dsp::ProcessContextReplacing<float> (block));
 }
 
-void Tovan470AudioProcessor::clearChainHistory()
-{
-    oversampler->reset();
-    eqBands.reset();
-}
-
 void Tovan470AudioProcessor::processOversampled (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    oversampledBlock = oversampler->processSamplesUp (context.getInputBlock());
+    oversampledBlock = engine.processSamplesUp (context.getInputBlock());
     const juce::dsp::ProcessContextReplacing<float> oversampled (oversampledBlock);
 
     // The dry copy is taken after upsampling, so dry and wet share the
@@ -323,7 +350,8 @@ void Tovan470AudioProcessor::processOversampled (const juce::dsp::ProcessContext
     eqBands.process (oversampled);
     blend.process (oversampled);
 
-    oversampler->processSamplesDown (context.getOutputBlock());
+    auto output = context.getOutputBlock();
+    engine.processSamplesDown (output);
 }
 
 void Tovan470AudioProcessor::setUpSaturation()
@@ -361,7 +389,8 @@ void Tovan470AudioProcessor::updateParameters()
 {
     // May come from the message thread while the host is playing.
     const juce::ScopedLock lock (getCallbackLock());
-    readParameters();
+    if (! changesWaiting() && ! changeFade.isFadingOut())
+        readParameters();
 }
 
 void Tovan470AudioProcessor::readParameters()
@@ -372,15 +401,18 @@ void Tovan470AudioProcessor::readParameters()
     for (auto* band : bands)
         sum += band->get();
     const auto compensation = outGain->convertTo0to1 (-(sum / (float) numBands));
-    // Only a real change is announced; most blocks leave it as it is.
+    // The host does not see this parameter and the editor reads it on its
+    // timer: it is set without notifying, whose listener lock the audio
+    // thread must not take.
     if (outGain->convertFrom0to1 (compensation) != outGain->get())
-        outGain->setValueNotifyingHost (compensation);
+        static_cast<juce::AudioProcessorParameter*> (outGain)->setValue (compensation);
 
     const auto inputLinear = juce::Decibels::decibelsToGain (inGain->get());
     const auto outputLinear = juce::Decibels::decibelsToGain (outGain->get());
     const auto wet = mix->convertTo0to1 (mix->get());
 
-    const auto coefficientRate = (float) (oversamplingFactorForIndex (rateIndexInForce()) * preparedSampleRate);
+    // The engine in use sets the rate; a new one waiting brings its own.
+    const auto coefficientRate = (float) (engine.spec().factor * preparedSampleRate);
     if (coefficientRate > 0.0f)
         updateEqFilters (coefficientRate);
 
@@ -443,32 +475,39 @@ int rateIndexOf (const juce::AudioParameterFloat& parameter)
 void Tovan470AudioProcessor::resetOversampling()
 {
     installFittingEngine ([this] { return preparedBlockSize; },
-                          [this] (std::unique_ptr<Engine>& engine, const EngineSpec& spec) { swapEngine (engine, spec); });
+                          [this] (auto built, const EngineSpec& spec) { return installEngineNow (std::move (built), spec); });
+}
+
+void Tovan470AudioProcessor::refreshOversampling()
+{
+    {
+        const juce::ScopedLock lock (getCallbackLock());
+        if (engineFitsRateInForce())
+            return;
+    }
+
+    installFittingEngine ([this] { return preparedBlockSize; }, [this] (auto built, const EngineSpec& spec)
+    {
+        // Nothing playing: nothing to fade.
+        return chainHeardAudio ? offerEngine (std::move (built), spec) : installEngineNow (std::move (built), spec);
+    });
 }
 
 Tovan470AudioProcessor::EngineSpec Tovan470AudioProcessor::engineSpecInForce (int blockSize) const
 {
-    return { oversamplingFactorForIndex (rateIndexInForce()), offlineRateInUse(), juce::jmax (0, blockSize) };
+    return { oversamplingFactorForIndex (rateIndexInForce()), offlineRateInUse(), juce::jmax (0, blockSize), engineChannelCount() };
 }
 
-std::unique_ptr<Tovan470AudioProcessor::Engine> Tovan470AudioProcessor::makeEngine (const EngineSpec& spec) const
-{
-    auto engine = std::make_unique<Engine> ((size_t) engineChannelCount(), (size_t) juce::findHighestSetBit ((juce::uint32) spec.factor),
-                                            Engine::filterHalfBandFIREquiripple, spec.maxQuality, false);
-    engine->initProcessing ((size_t) spec.blockSize);
-    return engine;
-}
-
-// Hosts prepare and release on threads of their choosing, and the audio
-// thread re-prepares at a switch of rendering mode. The engine is built
-// outside the callback lock, so a block waiting for the lock does not also
-// wait for the engine's allocations; but it is only installed while it still
-// fits the rate, factor and block size in force under the lock, otherwise it
-// is built again. `blockSizeInForce` is read under the lock. The engine
-// replaced is freed after the lock.
+// Hosts prepare and release on threads of their choosing. The engine is
+// built outside the callback lock, so a block waiting for the lock does not
+// also wait for the engine's allocations; but it is only handed to `install`
+// while it still fits the rate, factor and block size in force under the
+// lock, otherwise it is built again. `blockSizeInForce` is read under the
+// lock. The engines let go of are freed after the lock.
 template <typename BlockSize, typename Install>
 void Tovan470AudioProcessor::installFittingEngine (BlockSize&& blockSizeInForce, Install&& install)
 {
+    OversamplingEngine::Retired retired;
     for (;;)
     {
         const auto wanted = [&]
@@ -476,58 +515,63 @@ void Tovan470AudioProcessor::installFittingEngine (BlockSize&& blockSizeInForce,
             const juce::ScopedLock lock (getCallbackLock());
             return engineSpecInForce (blockSizeInForce());
         }();
-        auto engine = makeEngine (wanted);
+        auto built = OversamplingEngine::build (wanted);
 
         const juce::ScopedLock lock (getCallbackLock());
         if (engineSpecInForce (blockSizeInForce()) == wanted)
         {
-            install (engine, wanted);
+            retired = install (std::move (built), wanted);
             return;
         }
     }
 }
 
-// Call under the callback lock, which blocks and a restore's reset() hold
-// while they use the engine. The caller's pointer receives the engine
-// replaced, to free after the lock.
-void Tovan470AudioProcessor::swapEngine (std::unique_ptr<Engine>& engine, const EngineSpec& spec)
+// Also for the blocks that follow releaseResources without a new prepare.
+OversamplingEngine::Retired Tovan470AudioProcessor::installEngineNow (std::unique_ptr<OversamplingEngine::Oversampler> built,
+                                                                       const EngineSpec& spec)
 {
-    std::swap (oversampler, engine);
-    engineSpec = spec;
+    auto retired = engine.install (std::move (built), spec);
+    blend.setDryCapacity (spec.numChannels, spec.blockSize * spec.factor);
+    chainSwitch.makeRoomFor (getTotalNumInputChannels(), spec.blockSize);
+    fitChainToEngine();
+    newEngineFade.reset();
     reportLatency();
-    // A new engine holds nothing yet: the next block that runs the chain
-    // refills it from the delayed input, so playback goes on without a gap.
-    chainRunning = false;
+    return retired;
+}
 
-    // The dry copy, the fade and the bypass delay follow every engine, also
-    // the one releaseResources builds without a new prepare.
-    blend.setDryCapacity (engineChannelCount(), spec.blockSize * spec.factor);
-    fadeBuffer.setSize (getTotalNumInputChannels(), spec.blockSize);
-    bypassDelay.prepare (getTotalNumInputChannels(), getLatencySamples());
+// Whatever the blocks need at the new engine's size is made ready here, so
+// the block that swaps allocates nothing. The host hears of the new latency
+// now; the signal moves to it within a fade.
+OversamplingEngine::Retired Tovan470AudioProcessor::offerEngine (std::unique_ptr<OversamplingEngine::Oversampler> built,
+                                                                  const EngineSpec& spec)
+{
+    const auto& inUse = engine.spec();
+    blend.setDryCapacity (spec.numChannels, juce::jmax (spec.blockSize * spec.factor, inUse.blockSize * inUse.factor));
+    chainSwitch.makeRoomFor (getTotalNumInputChannels(), juce::jmax (spec.blockSize, inUse.blockSize));
+    auto retired = engine.offer (std::move (built), spec);
+    reportLatency();
+    startTimer (retiredEngineTimer, retiredEngineCheckMs);
+    return retired;
+}
+
+// The engine a block replaced is freed here, on the message thread.
+void Tovan470AudioProcessor::timerCallback (int timerID)
+{
+    if (timerID != retiredEngineTimer)
+        return;
+
+    OversamplingEngine::Retired retired;
+    const juce::ScopedLock lock (getCallbackLock());
+    retired = engine.takeRetired();
+    if (! engine.hasOffer())
+        stopTimer (retiredEngineTimer);
 }
 
 void Tovan470AudioProcessor::reportLatency()
 {
-    const auto latency = juce::roundToInt (oversampler->getLatencyInSamples());
+    const auto latency = engine.newestLatency();
     if (latency != getLatencySamples())
         setLatencySamples (latency);
-}
-
-void Tovan470AudioProcessor::suspendAndRefreshProcessor()
-{
-    suspendProcessing (true);
-    const auto [rate, samplesPerBlock] = [this]
-    {
-        // A host may be preparing on another thread meanwhile.
-        const juce::ScopedLock lock (getCallbackLock());
-        return std::pair (preparedSampleRate > 0.0 ? preparedSampleRate : getSampleRate(),
-                          preparedBlockSize > 0 ? preparedBlockSize : getBlockSize());
-    }();
-    if (rate > 0.0)
-        prepareToPlay (rate, samplesPerBlock);
-    else
-        resetOversampling();
-    suspendProcessing (false);
 }
 
 bool Tovan470AudioProcessor::engineMatchesRateInForce() const
@@ -539,7 +583,8 @@ bool Tovan470AudioProcessor::engineMatchesRateInForce() const
 
 bool Tovan470AudioProcessor::engineFitsRateInForce() const
 {
-    return engineSpecInForce (engineSpec.blockSize) == engineSpec;
+    const auto& newest = engine.newestSpec();
+    return engineSpecInForce (newest.blockSize) == newest;
 }
 
 int Tovan470AudioProcessor::oversamplingFactorForIndex (int index) const { return index >= 1 && index <= 6 ? 1 << (index - 1) : 2; }
@@ -659,7 +704,9 @@ void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
         std::swap (presetName, name);
         std::swap (activeSlot (*this), tree);
     }
-    reset();
+    // The block moves to the new values behind a fade; the audio heard
+    // stays, as only the host's reset clears it.
+    ++statesLoaded;
 }
 
 void Tovan470AudioProcessor::getStateInformation (juce::MemoryBlock& destData)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <JuceHeader.h>
+#include "ChainSwitch.h"
 #include "DryWetBlend.h"
 #include "EqBandTable.h"
-#include "LatencyDelay.h"
+#include "LevelFade.h"
 #include "OrvDistortion.h"
+#include "OversamplingEngine.h"
 #include "PeakBandCascade.h"
 
 class Tovan470AudioProcessor : public juce::AudioProcessor,
@@ -45,11 +47,14 @@ public:
 
     void timerCallback (int timerID) override;
 
-    // Signal-chain settings, recomputed once per block.
+    // Signal-chain settings, recomputed once per block. While a loaded state
+    // or a new engine waits for its fade, the block applies them instead.
     void updateParameters();
     void resetOversampling();
-    void suspendAndRefreshProcessor();
-    // False once the rate index or quality in force differs from the engine's.
+    // After a new rate index: an engine for it is built here and takes over
+    // behind a short fade, while blocks go on.
+    void refreshOversampling();
+    // False once the rate index or quality in force differs from the newest engine's.
     bool engineMatchesRateInForce() const;
     int oversamplingFactorForIndex (int index) const;
     bool hostHonoursOfflineRate() const;
@@ -106,24 +111,16 @@ public:
     juce::PluginHostType hostType;
 
 private:
-    using Engine = juce::dsp::Oversampling<float>;
-    // What an engine is built for.
-    struct EngineSpec
-    {
-        int factor = 0;
-        bool maxQuality = false;
-        int blockSize = 0;
-
-        bool operator== (const EngineSpec& other) const noexcept
-        {
-            return factor == other.factor && maxQuality == other.maxQuality && blockSize == other.blockSize;
-        }
-    };
+    using EngineSpec = OversamplingEngine::Spec;
     EngineSpec engineSpecInForce (int blockSize) const;
-    std::unique_ptr<Engine> makeEngine (const EngineSpec& spec) const;
     template <typename BlockSize, typename Install>
     void installFittingEngine (BlockSize&& blockSizeInForce, Install&& install);
-    void swapEngine (std::unique_ptr<Engine>& engine, const EngineSpec& spec);
+    // Under the callback lock; both give the engines let go of, to free after it.
+    OversamplingEngine::Retired installEngineNow (std::unique_ptr<OversamplingEngine::Oversampler> built, const EngineSpec& spec);
+    OversamplingEngine::Retired offerEngine (std::unique_ptr<OversamplingEngine::Oversampler> built, const EngineSpec& spec);
+    void prepareChain (double sampleRate);
+    void fitChainToEngine();
+    bool continuesTheStream (double sampleRate) const;
 
     void processOversampled (const juce::dsp::ProcessContextReplacing<float>& context);
     void updateEqFilters (float sampleRate);
@@ -139,13 +136,12 @@ private:
     void readParameters();
     void followRenderingMode();
     void processSwitched (juce::AudioBuffer<float>& buffer, bool engaged);
-    void processPiece (juce::AudioBuffer<float>& piece);
-    void fadeToChain (juce::AudioBuffer<float>& chainOutput, const juce::AudioBuffer<float>& delayedInput);
-    bool chainSettledOff() const noexcept;
-    void primeChain();
     void runChain (juce::AudioBuffer<float>& buffer);
+    bool changesWaiting() const noexcept;
+    void beginWaitingChanges();
+    void applyWaitingChanges (bool atTrough);
+    void endGainRamps() noexcept;
     void setUpSaturation();
-    void clearChainHistory();
     bool offlineRateInUse() const;
     int rateIndexInForce() const;
     int engineChannelCount() const;
@@ -164,29 +160,29 @@ private:
     juce::NormalisableRange<float> boostRange, cutRange;
 
     juce::dsp::OrvDistortion<float> distortion;
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    OversamplingEngine engine;
     juce::dsp::AudioBlock<float> oversampledBlock;
 
     // Rate and largest block the host announced in prepareToPlay; the engine
     // is built for that block length and longer blocks run in pieces.
     double preparedSampleRate = 0.0;
     int preparedBlockSize = 0;
-    // What the engine in use was built for.
-    EngineSpec engineSpec;
 
-    LatencyDelay bypassDelay;
-    // The share of the output that comes from the chain rather than from the
-    // delayed input: 1 while the switch is on and the host does not bypass,
-    // 0 otherwise, moving over the gain ramp time at each change.
-    juce::SmoothedValue<float> chainShare { 1.0f };
-    bool switchSettlesAtNextBlock = true;
-    // False once the chain has stood still while switched off: its history is
-    // then stale and is rebuilt from the delay's before it runs again.
-    bool chainRunning = true;
-    // The delayed input during a fade, one announced block long.
-    juce::AudioBuffer<float> fadeBuffer;
+    ChainSwitch chainSwitch;
+    // Around a loaded state or a new engine: the output fades out with the
+    // old settings, they change at the trough, and it fades back in.
+    LevelFade changeFade;
+    // A new engine holds nothing: the input it is fed fades in.
+    LevelFade newEngineFade;
+    // States loaded, and those the chain follows; both under the callback lock.
+    juce::uint32 statesLoaded = 0, statesApplied = 0;
+    // False until a block runs after a prepare or reset: changes then need no fade.
+    bool chainHeardAudio = false;
 
     juce::CriticalSection stateLock;
+
+    // Frees the engine a block replaced.
+    static constexpr int retiredEngineTimer = 1, retiredEngineCheckMs = 100;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Tovan470AudioProcessor)
 };

@@ -1,4 +1,5 @@
 #include "VST3HostTestKit.h"
+#include "SignalTestKit.h"
 #include "BinaryXmlBlock.h"
 #include "HostileXmlTexts.h"
 #include "TempHome.h"
@@ -111,5 +112,52 @@ TEST (HostState, RefusedTextsInsideAHostStateChangeNothing)
         const auto inner = tovan_test::processorStateInside (after);
         ASSERT_NE (inner, nullptr);
         EXPECT_TRUE (inner->isEquivalentTo (before.get(), false)) << inner->toString();
+    }
+}
+
+// The host restores a state while a tone plays through the built module:
+// the one in force, one with every band boosted, then the first again. The
+// output moves to each without a cut or a step.
+TEST (HostState, RestoresWhilePlayingKeepTheAudioWhole)
+{
+    TempHome home;
+    constexpr double rate = 48000.0;
+    // The block runOneBlock hands over: the wrapper holds no room for longer ones.
+    constexpr int blockSize = 512, numBlocks = 80;
+    const auto input = sines ({ 997.0, 1511.0 }, rate, numBlocks * blockSize, 0.08f);
+
+    for (const auto enabled : { true, false })
+    {
+        juce::String error;
+        const auto instanceWith = [&] (float bandValue) {
+            auto plugin = loadBuiltPlugin (rate, blockSize, &error);
+            EXPECT_NE (plugin, nullptr) << error;
+            for (const auto* name : { "eq50", "eq130", "eq320", "eq800", "eq2000", "eq5000", "eq12500" })
+                parameterNamed (*plugin, name)->setValueNotifyingHost (bandValue);
+            parameterNamed (*plugin, "pluginEnabled")->setValueNotifyingHost (enabled ? 1.0f : 0.0f);
+            runOneBlock (*plugin);
+            plugin->reset();
+            return plugin;
+        };
+        const auto stateOf = [] (juce::AudioPluginInstance& plugin) {
+            juce::MemoryBlock state;
+            plugin.getStateInformation (state);
+            return state;
+        };
+
+        auto flat = instanceWith (0.5f), boosted = instanceWith (1.0f);
+        const auto inForce = stateOf (*flat), boostedState = stateOf (*boosted);
+        const auto steadyFlat = run (*flat, input, blockSize), steadyBoosted = run (*boosted, input, blockSize);
+
+        auto playing = instanceWith (0.5f);
+        const std::map<int, const juce::MemoryBlock*> restores { { 20, &inForce }, { 40, &boostedState }, { 60, &inForce } };
+        const auto output = runCalling (*playing, input, blockSize, [&] (int block) {
+            if (const auto restore = restores.find (block); restore != restores.end())
+                playing->setStateInformation (restore->second->getData(), (int) restore->second->getSize());
+        });
+
+        const auto whole = wholenessAgainst (output, { &steadyFlat, &steadyBoosted }, 10 * blockSize, 48);
+        EXPECT_LT (whole.stepRatio, 1.5f) << (enabled ? "on" : "off");
+        EXPECT_LE (whole.longestDip, 480) << (enabled ? "on" : "off");
     }
 }

@@ -86,6 +86,79 @@ inline juce::AudioBuffer<float> delayedBy (const juce::AudioBuffer<float>& input
     return output;
 }
 
+// Like run, calling `beforeBlock` with the block's index ahead of each block.
+template <typename BeforeBlock>
+juce::AudioBuffer<float> runCalling (juce::AudioProcessor& processor, const juce::AudioBuffer<float>& input, int blockSize,
+                                     BeforeBlock&& beforeBlock)
+{
+    juce::AudioBuffer<float> output (input.getNumChannels(), input.getNumSamples());
+    juce::MidiBuffer midi;
+    for (int start = 0, index = 0; start < input.getNumSamples(); start += blockSize, ++index)
+    {
+        beforeBlock (index);
+        const auto length = juce::jmin (blockSize, input.getNumSamples() - start);
+        juce::AudioBuffer<float> block (input.getNumChannels(), length);
+        for (int ch = 0; ch < input.getNumChannels(); ++ch)
+            block.copyFrom (ch, 0, input, ch, start, length);
+        processor.processBlock (block, midi);
+        for (int ch = 0; ch < input.getNumChannels(); ++ch)
+            output.copyFrom (ch, start, block, ch, 0, length);
+    }
+    return output;
+}
+
+// The largest change from one sample to the next within [start, end).
+inline float largestStep (const juce::AudioBuffer<float>& signal, int start, int end)
+{
+    float largest = 0.0f;
+    for (int ch = 0; ch < signal.getNumChannels(); ++ch)
+        for (int i = juce::jmax (1, start + 1); i < end; ++i)
+            largest = juce::jmax (largest, std::abs (signal.getSample (ch, i) - signal.getSample (ch, i - 1)));
+    return largest;
+}
+
+// The longest stretch within [start, end), in samples, over which every
+// channel stays below `level`, judged in pieces of `piece` samples (at least
+// a period of the signal, so a zero crossing does not count as a dip).
+inline int longestDip (const juce::AudioBuffer<float>& signal, int start, int end, float level, int piece)
+{
+    int longest = 0, current = 0;
+    for (int i = start; i + piece <= end; i += piece)
+    {
+        float peak = 0.0f;
+        for (int ch = 0; ch < signal.getNumChannels(); ++ch)
+            peak = juce::jmax (peak, signal.getMagnitude (ch, i, piece));
+        current = peak < level ? current + piece : 0;
+        longest = juce::jmax (longest, current);
+    }
+    return longest;
+}
+
+// How whole a signal stays while the plug-in changes under it, from `from` on,
+// against the steady outputs of the settings it moves between: its largest
+// step as a multiple of theirs, and its longest dip below a tenth of their
+// lowest level, in samples.
+struct Wholeness
+{
+    float stepRatio = 0.0f;
+    int longestDip = 0;
+};
+
+inline Wholeness wholenessAgainst (const juce::AudioBuffer<float>& output,
+                                   std::initializer_list<const juce::AudioBuffer<float>*> steadyOutputs, int from,
+                                   int dipPiece)
+{
+    const auto end = output.getNumSamples();
+    float ownStep = 0.0f, level = std::numeric_limits<float>::max();
+    for (const auto* steady : steadyOutputs)
+    {
+        ownStep = juce::jmax (ownStep, largestStep (*steady, from, end));
+        for (int ch = 0; ch < steady->getNumChannels(); ++ch)
+            level = juce::jmin (level, steady->getMagnitude (ch, from, end - from));
+    }
+    return { largestStep (output, from, end) / ownStep, longestDip (output, from, end, 0.1f * level, dipPiece) };
+}
+
 //==============================================================================
 // The framework's stereo oversampler for a rate index (1 = none, 2 = 2x, ...
 // 6 = 32x) with the filters the plug-in chooses, ready for blocks of

@@ -69,25 +69,33 @@ TEST (Bypass, SwitchOffMidStreamContinuesTheDelayedInput)
     }
 }
 
-// Coming back on, no tail of what the chain held before the switch-off leaks out.
-TEST (Bypass, SwitchOnStartsFromCleanHistory)
+// The chain runs on while switched off: coming back on, the only tail of
+// what came before the switch-off is the one a chain that never stopped
+// still gives.
+TEST (Bypass, SwitchOnContinuesTheChainThatRanWhileOff)
 {
     for (const auto route : { Route::processBlock, Route::hostBypass })
     {
-        Tovan470AudioProcessor processor;
-        setPlain (*processor.oversamplingOnline, 3.0f);
-        setBands (processor, { 8, 8, 0, 0, 0, 0, 0 });
-        prepare (processor, rate, 512);
-        run (processor, noise (2, 4096, 0.9f), 512);
+        Tovan470AudioProcessor processor, neverOff;
+        for (auto* p : { &processor, &neverOff })
+        {
+            setPlain (*p->oversamplingOnline, 3.0f);
+            setBands (*p, { 8, 8, 0, 0, 0, 0, 0 });
+            prepare (*p, rate, 512);
+            run (*p, noise (2, 4096, 0.9f), 512);
+        }
 
         juce::AudioBuffer<float> silence (2, 4096);
         silence.clear();
         if (route == Route::processBlock)
             setEnabled (processor, false);
         run (processor, silence, 512, route);
+        run (neverOff, silence, 512);
         setEnabled (processor, true);
         const auto output = run (processor, silence, 512);
-        EXPECT_EQ (output.getMagnitude (0, output.getNumSamples()), 0.0f);
+        const auto reference = run (neverOff, silence, 512);
+        EXPECT_EQ (maxDifference (output, reference, fadeSamples, output.getNumSamples()), 0.0f);
+        EXPECT_LE (output.getMagnitude (0, fadeSamples), reference.getMagnitude (0, fadeSamples));
     }
 }
 
@@ -145,7 +153,7 @@ juce::AudioBuffer<float> runOffWithCallBetween (Tovan470AudioProcessor& processo
 } // namespace
 
 // A re-prepare while switched off keeps the delayed signal going; when the
-// latency changes, the output jumps once, straight to the new delay.
+// latency changes, the output fades out and back in at the new delay.
 TEST (Bypass, ReprepareWhileOffKeepsTheDelayedSignal)
 {
     struct Case { const char* what; int fromIndex, toIndex; bool hostPrepare; };
@@ -170,12 +178,13 @@ TEST (Bypass, ReprepareWhileOffKeepsTheDelayedSignal)
             if (c.hostPrepare)
                 prepare (processor, rate, 256);
             else
-                processor.suspendAndRefreshProcessor();
+                processor.refreshOversampling();
         });
         const auto after = processor.getLatencySamples();
         EXPECT_EQ (after == before, c.fromIndex == c.toIndex) << c.what;
         EXPECT_EQ (maxDifference (output, delayedBy (input, before), 0, at), 0.0f) << c.what;
-        EXPECT_EQ (maxDifference (output, delayedBy (input, after), at, input.getNumSamples()), 0.0f) << c.what;
+        const auto settled = at + (after == before ? 0 : 2 * fadeSamples);
+        EXPECT_EQ (maxDifference (output, delayedBy (input, after), settled, input.getNumSamples()), 0.0f) << c.what;
     }
 }
 

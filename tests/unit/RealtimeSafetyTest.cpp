@@ -45,6 +45,65 @@ TEST (RealtimeSafety, ProcessingAllocatesNothing)
     }
 }
 
+// The blocks that move to a loaded state, to a new factor's engine or to a
+// host's new block size allocate and free nothing: whatever they need was
+// made ready when the change was handed over.
+TEST (RealtimeSafety, BlocksThroughAChangeAllocateNothing)
+{
+    const std::pair<const char*, std::function<void (Tovan470AudioProcessor&)>> changes[] = {
+        { "state load", [] (Tovan470AudioProcessor& p) {
+              setPlain (*p.eq800, 6.0f);
+              auto state = p.getStateAsXml();
+              p.loadStateFromXml (&state);
+          } },
+        { "higher factor", [] (Tovan470AudioProcessor& p) { setPlain (*p.oversamplingOnline, 6.0f); p.refreshOversampling(); } },
+        { "lower factor", [] (Tovan470AudioProcessor& p) { setPlain (*p.oversamplingOnline, 1.0f); p.refreshOversampling(); } },
+        { "longer host blocks", [] (Tovan470AudioProcessor& p) { prepare (p, 48000.0, 1024); } },
+    };
+
+    for (const auto& [name, change] : changes)
+    {
+        Tovan470AudioProcessor processor;
+        setPlain (*processor.oversamplingOnline, 3.0f);
+        prepare (processor, 48000.0, 256);
+        auto block = noise (2, 256, 0.5f);
+        juce::MidiBuffer midi;
+        processor.processBlock (block, midi);
+
+        change (processor);
+        AllocationCountingScope scope;
+        for (int i = 0; i < 20; ++i)
+            processor.processBlock (block, midi);
+        EXPECT_EQ (scope.count(), 0u) << name;
+    }
+}
+
+// Back from an offline render to real time, the block takes up the engine
+// it played with before, and allocates nothing.
+TEST (RealtimeSafety, BackInRealTimeAfterARenderAllocatesNothing)
+{
+    Tovan470AudioProcessor processor;
+    setPlain (*processor.oversamplingOnline, 2.0f);
+    setPlain (*processor.oversamplingOffline, 5.0f);
+    prepare (processor, 48000.0, 256);
+    auto block = noise (2, 256, 0.5f);
+    juce::MidiBuffer midi;
+    for (const auto offline : { false, true, false, true })
+    {
+        processor.setNonRealtime (offline);
+        for (int i = 0; i < 20; ++i)
+            processor.processBlock (block, midi);
+        EXPECT_EQ (processor.getLatencySamples(), referenceLatency (offline ? 5 : 2, offline));
+    }
+
+    processor.setNonRealtime (false);
+    AllocationCountingScope scope;
+    for (int i = 0; i < 20; ++i)
+        processor.processBlock (block, midi);
+    EXPECT_EQ (scope.count(), 0u);
+    EXPECT_EQ (processor.getLatencySamples(), referenceLatency (2, false));
+}
+
 // Calls the editor makes on the message thread wait for a running block: the
 // block holds the callback lock, as the framework's adapters do.
 TEST (RealtimeSafety, MessageThreadCallsWaitForTheRunningBlock)

@@ -52,16 +52,6 @@ std::unique_ptr<Tovan470AudioProcessor> preparedAt (int rateIndex, const std::ar
     return processor;
 }
 
-// The largest change from one sample to the next within [start, end).
-float largestStep (const juce::AudioBuffer<float>& signal, int start, int end)
-{
-    float largest = 0.0f;
-    for (int ch = 0; ch < signal.getNumChannels(); ++ch)
-        for (int i = start + 1; i < end; ++i)
-            largest = juce::jmax (largest, std::abs (signal.getSample (ch, i) - signal.getSample (ch, i - 1)));
-    return largest;
-}
-
 constexpr std::array<float, 7> flat {};
 } // namespace
 
@@ -150,8 +140,8 @@ TEST (Switching, PrepareWithoutABlockSizeStillProcesses)
 }
 
 // A host that prepares again at the same rate and size while playing, or a
-// rate picked in the editor that keeps the latency, goes unheard: the new
-// chain is refilled from the delayed input instead of starting from silence.
+// rate picked in the editor that keeps the latency, goes unheard: the chain
+// and all it holds stay as they are.
 TEST (Switching, ReprepareWhilePlayingContinuesTheSignal)
 {
     const auto input = sines ({ 997.0, 1511.0 }, rate, totalBlocks * blockSize, 0.08f);
@@ -170,7 +160,7 @@ TEST (Switching, ReprepareWhilePlayingContinuesTheSignal)
             if (hostPrepare)
                 prepare (*processor, rate, blockSize);
             else
-                processor->suspendAndRefreshProcessor();
+                processor->refreshOversampling();
             second = run (*processor, second, blockSize);
 
             juce::AudioBuffer<float> output (2, input.getNumSamples());
