@@ -4,13 +4,51 @@
 #include "StoredNumbers.h"
 #include "GainPieces.h"
 
+#include <charconv>
+
 namespace
 {
+// The decimals the framework shows for a parameter with this interval.
+int decimalPlacesShownFor (float interval)
+{
+    if (juce::approximatelyEqual (std::abs (interval - std::floor (interval)), 0.0f))
+        return 0;
+
+    int places = 7;
+    for (auto digits = std::abs (juce::roundToInt (interval * std::pow (10.0, places))); digits % 10 == 0 && places > 0; digits /= 10)
+        --places;
+    return places;
+}
+
+// The framework's text for a value ("-3.2", and "%g" when it shows no
+// decimals), but the same under any process locale: its stream takes the
+// global C++ locale and would show "-3,2", which its reader then takes for -3.
+juce::String textOfValue (float value, int decimals, int maximumLength)
+{
+    char buffer[64];
+    const auto written = decimals > 0
+                             ? std::to_chars (std::begin (buffer), std::end (buffer), (double) value, std::chars_format::fixed, decimals)
+                             : std::to_chars (std::begin (buffer), std::end (buffer), (double) value, std::chars_format::general, 6);
+    const juce::String text (buffer, (size_t) (written.ptr - buffer));
+    return maximumLength > 0 ? text.substring (0, maximumLength) : text;
+}
+
+// Text typed or sent by a host, with a point or a comma as the decimal mark.
+float valueOfText (const juce::String& text)
+{
+    return (float) GuardedXml::readNumber (text).value_or (0.0);
+}
+
 juce::AudioParameterFloat* makeFloat (const char* id, const char* label, float start, float end, float interval, float defaultValue)
 {
+    const auto decimals = decimalPlacesShownFor (interval);
     return new juce::AudioParameterFloat (juce::ParameterID { id, 0 }, id,
-                                          juce::NormalisableRange<float> (start, end, interval),
-                                          defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
+                                          juce::NormalisableRange<float> (start, end, interval), defaultValue,
+                                          juce::AudioParameterFloatAttributes()
+                                              .withLabel (label)
+                                              .withStringFromValueFunction ([decimals] (float value, int maximumLength)
+                                                                            { return textOfValue (value, decimals, maximumLength); })
+                                              .withValueFromStringFunction (valueOfText));
 }
 
 juce::AudioParameterBool* makeBool (const char* id, const char* label, bool defaultValue)
