@@ -623,6 +623,29 @@ std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juc
     return std::nullopt;
 }
 
+// What of a state element the plug-in keeps is bounded so that its own
+// writing of it (every character it escapes a reference, every '=' counted)
+// is always read back: the preset name is cut to the 255 characters of the
+// longest file name, which escape to at most 255 references in 2.6 KB; the
+// parameters' attributes and up to 64 others are kept when their names and
+// values are short plain ASCII that is written as it stands, as every number
+// and version text is. With the declaration and the tag that is at most 332
+// '=' and 255 references in under 14 KB, well within what the reader takes.
+constexpr int longestPresetName = 255;
+constexpr int mostOtherAttributes = 64;
+constexpr int longestPlainText = 64;
+
+bool isPlainText (const juce::String& text, const char* punctuation)
+{
+    return text.length() <= longestPlainText
+           && text.containsOnly (juce::String ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") + punctuation);
+}
+
+bool isPlainAttribute (const juce::String& name, const juce::String& value)
+{
+    return isPlainText (name, "_-:.") && isPlainText (value, " .,+-_:;");
+}
+
 // Call with the state lock held.
 juce::ValueTree& activeSlot (Tovan470AudioProcessor& processor)
 {
@@ -675,21 +698,53 @@ bool Tovan470AudioProcessor::isStateElement (const juce::XmlElement* xml)
     return xml != nullptr && xml->getTagName().equalsIgnoreCase (stateTag);
 }
 
+juce::XmlElement Tovan470AudioProcessor::keptStateOf (const juce::XmlElement& xml) const
+{
+    juce::StringArray parameterNames;
+    for (auto* parameter : getParameters())
+        parameterNames.add (parameter->getName (256));
+
+    juce::XmlElement kept (xml.getTagName());
+    int others = 0;
+
+    for (int i = 0; i < xml.getNumAttributes(); ++i)
+    {
+        const auto name = xml.getAttributeName (i);
+        const auto value = xml.getAttributeValue (i);
+
+        if (name == "presetName")
+            kept.setAttribute (name, value.substring (0, longestPresetName));
+        else if (isPlainAttribute (name, value) && (parameterNames.contains (name) || ++others <= mostOtherAttributes))
+            kept.setAttribute (name, value);
+    }
+
+    return kept;
+}
+
 void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
 {
     if (! isStateElement (xml))
         return;
 
-    auto name = xml->getStringAttribute ("presetName");
-    auto tree = juce::ValueTree::fromXml (*xml);
+    // Everything is read and checked before the callback lock is taken, so
+    // a block waiting for it waits only while the values are applied.
+    const auto kept = keptStateOf (*xml);
+    auto name = kept.getStringAttribute ("presetName");
+    auto tree = juce::ValueTree::fromXml (kept);
+
+    const auto& parameters = getParameters();
+    std::vector<std::optional<float>> values;
+    values.reserve ((size_t) parameters.size());
+    for (auto* parameter : parameters)
+        values.push_back (readNormalisedValue (*xml, parameter->getName (256)));
 
     // Hosts restore on threads of their choosing; a block sees all of the
     // values or none of them, and never a chain being reset.
     const juce::ScopedLock sl (getCallbackLock());
 
-    for (auto* parameter : getParameters())
-        if (const auto value = readNormalisedValue (*xml, parameter->getName (256)))
-            parameter->setValue (*value);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i].has_value())
+            parameters[(int) i]->setValue (*values[i]);
 
     {
         // What they replace is freed after the lock.

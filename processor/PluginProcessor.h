@@ -57,6 +57,9 @@ public:
     // State element shared by the host state, preset files and the A/B slots.
     juce::XmlElement getStateAsXml();
     void loadStateFromXml (const juce::XmlElement* xml);
+    // What the plug-in keeps of a state element, in the active slot and in
+    // presetName: as much as its own writing of it can always be read back.
+    juce::XmlElement keptStateOf (const juce::XmlElement& xml) const;
     // True for a state element; the tag is compared without regard to case.
     static bool isStateElement (const juce::XmlElement* xml);
     // How preset and preferences files are written.
