@@ -1,6 +1,5 @@
 #include "StateTestKit.h"
 #include "AllocationCounter.h"
-#include "ComparisonSlots.h"
 #include "HostileXmlTexts.h"
 #include "PresetLibrary.h"
 #include "StoredNumbers.h"
@@ -438,11 +437,7 @@ TEST_P (KeptText, IsReadBackFromThePlugInsOwnSave)
     {
         SCOPED_TRACE (file.getFileName());
         Tovan470AudioProcessor loader;
-        juce::UndoManager undoA, undoB;
-        ComparisonSlots slots { loader, undoA, undoB };
-        const auto preset = PresetLibrary::read (file);
-        ASSERT_NE (preset, nullptr);
-        slots.loadPreset (*preset, "Kept");
+        ASSERT_TRUE (loadPresetFile (loader, file, "Kept"));
         expectValuesOfTheStateText (loader, 0.0f);
         expectTheSlotReadsBack (loader.presetA);
         EXPECT_EQ (loader.presetA.getProperty ("presetName").toString(), expectedName);

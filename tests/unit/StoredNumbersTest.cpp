@@ -304,11 +304,7 @@ TEST_F (WrittenByAnEarlierBuild, APresetFileReadsBack)
     ASSERT_TRUE (earlierBuildsState (writer).writeTo (file, Tovan470AudioProcessor::fileFormat()));
 
     Tovan470AudioProcessor reader;
-    juce::UndoManager readerA, readerB;
-    ComparisonSlots readerSlots { reader, readerA, readerB };
-    const auto preset = PresetLibrary::read (file);
-    ASSERT_NE (preset, nullptr);
-    readerSlots.loadPreset (*preset, "Comma");
+    ASSERT_TRUE (loadPresetFile (reader, file, "Comma"));
     expectSameHostValues (writer, reader);
 }
 
