@@ -77,9 +77,9 @@ constexpr int longestNumberText = 64;
 // but with a comma read as the decimal point, as earlier builds wrote it under
 // a decimal-comma locale (no number the plug-in writes has a thousands
 // separator), and without the framework's exponent overflow: none when the
-// text is longer than longestNumberText, names NaN or infinity, or lies beyond
-// double range; a number too tiny for a double reads as 0. The same under any
-// process locale.
+// text after its leading white space is longer than longestNumberText bytes,
+// names NaN or infinity, or lies beyond double range; a number too tiny for a
+// double reads as 0. The same under any process locale.
 std::optional<double> readNumber (const juce::String& text);
 
 // readNumber of the attribute's text; none when the attribute is missing.
