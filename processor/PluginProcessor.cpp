@@ -5,6 +5,7 @@
 #include "GainPieces.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace
 {
@@ -631,14 +632,22 @@ std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juc
 // values are short plain ASCII that is written as it stands, as every number
 // and version text is. With the declaration and the tag that is at most 332
 // '=' and 255 references in under 14 KB, well within what the reader takes.
+const juce::Identifier presetNameProperty { "presetName" };
 constexpr int longestPresetName = 255;
 constexpr int mostOtherAttributes = 64;
 constexpr int longestPlainText = 64;
 
 bool isPlainText (const juce::String& text, const char* punctuation)
 {
-    return text.length() <= longestPlainText
-           && text.containsOnly (juce::String ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") + punctuation);
+    int length = 0;
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++length)
+    {
+        const auto c = p.getAndAdvance();
+        if (length == longestPlainText || c >= 128
+            || ! (juce::CharacterFunctions::isLetterOrDigit ((char) c) || std::strchr (punctuation, (int) c) != nullptr))
+            return false;
+    }
+    return true;
 }
 
 bool isPlainAttribute (const juce::String& name, const juce::String& value)
@@ -698,27 +707,34 @@ bool Tovan470AudioProcessor::isStateElement (const juce::XmlElement* xml)
     return xml != nullptr && xml->getTagName().equalsIgnoreCase (stateTag);
 }
 
-juce::XmlElement Tovan470AudioProcessor::keptStateOf (const juce::XmlElement& xml) const
+juce::ValueTree Tovan470AudioProcessor::keptStateOf (const juce::XmlElement& xml) const
 {
-    juce::StringArray parameterNames;
-    for (auto* parameter : getParameters())
-        parameterNames.add (parameter->getName (256));
-
-    juce::XmlElement kept (xml.getTagName());
+    // Through a tree: its properties, unlike an element's attributes, are
+    // reached by index without a walk.
+    const auto whole = juce::ValueTree::fromXml (xml);
+    juce::ValueTree kept (whole.getType());
     int others = 0;
 
-    for (int i = 0; i < xml.getNumAttributes(); ++i)
+    for (int i = 0; i < whole.getNumProperties(); ++i)
     {
-        const auto name = xml.getAttributeName (i);
-        const auto value = xml.getAttributeValue (i);
+        const auto name = whole.getPropertyName (i);
+        const auto value = whole[name].toString();
 
-        if (name == "presetName")
-            kept.setAttribute (name, value.substring (0, longestPresetName));
-        else if (isPlainAttribute (name, value) && (parameterNames.contains (name) || ++others <= mostOtherAttributes))
-            kept.setAttribute (name, value);
+        if (name == presetNameProperty)
+            kept.setProperty (name, value.substring (0, longestPresetName), nullptr);
+        else if (isPlainAttribute (name.toString(), value) && (isParameterName (name) || ++others <= mostOtherAttributes))
+            kept.setProperty (name, value, nullptr);
     }
 
     return kept;
+}
+
+bool Tovan470AudioProcessor::isParameterName (const juce::Identifier& name) const
+{
+    for (auto* parameter : getParameters())
+        if (name.toString() == parameter->getName (256))
+            return true;
+    return false;
 }
 
 void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
@@ -728,9 +744,8 @@ void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
 
     // Everything is read and checked before the callback lock is taken, so
     // a block waiting for it waits only while the values are applied.
-    const auto kept = keptStateOf (*xml);
-    auto name = kept.getStringAttribute ("presetName");
-    auto tree = juce::ValueTree::fromXml (kept);
+    auto tree = keptStateOf (*xml);
+    auto name = tree[presetNameProperty].toString();
 
     const auto& parameters = getParameters();
     std::vector<std::optional<float>> values;

@@ -57,9 +57,9 @@ public:
     // State element shared by the host state, preset files and the A/B slots.
     juce::XmlElement getStateAsXml();
     void loadStateFromXml (const juce::XmlElement* xml);
-    // What the plug-in keeps of a state element, in the active slot and in
-    // presetName: as much as its own writing of it can always be read back.
-    juce::XmlElement keptStateOf (const juce::XmlElement& xml) const;
+    // What the plug-in keeps of a state element, as the active slot's tree and
+    // in presetName: as much as its own writing of it can always read back.
+    juce::ValueTree keptStateOf (const juce::XmlElement& xml) const;
     // True for a state element; the tag is compared without regard to case.
     static bool isStateElement (const juce::XmlElement* xml);
     // How preset and preferences files are written.
@@ -133,6 +133,7 @@ private:
     void initComparisonSlots();
     void initPluginFolders();
     void loadPrefs();
+    bool isParameterName (const juce::Identifier& name) const;
 
     //==========================================================================
     // Signal chain

@@ -470,13 +470,16 @@ TEST (State, KeptStateHoldsWhatItsSaveReadsBack)
            masterPresetModified="0.0" isThemeGray="0.0" note="a&amp;b" long=")" + juce::String::repeatedString ("1", 65) + R"("/>)");
     ASSERT_NE (preset, nullptr);
     const auto kept = processor.keptStateOf (*preset);
-    EXPECT_EQ (attributeNames (kept), juce::StringArray ({ "pluginVersion", "presetName", "inGain", "outGain", "mix", "pluginEnabled",
+    juce::StringArray keptNames;
+    for (int i = 0; i < kept.getNumProperties(); ++i)
+        keptNames.add (kept.getPropertyName (i).toString());
+    EXPECT_EQ (keptNames, juce::StringArray ({ "pluginVersion", "presetName", "inGain", "outGain", "mix", "pluginEnabled",
                                                            "eq50", "eq130", "eq320", "eq800", "eq2000", "eq5000", "eq12500",
                                                            "masterPresetLoaded", "masterPresetModified", "isThemeGray" }));
 
     juce::XmlElement named ("TOVAN470SETTINGS");
     named.setAttribute ("presetName", juce::String::repeatedString ("a", 254) + juce::String::fromUTF8 ("\xf0\x9f\x98\x80\xc3\xa9"));
-    EXPECT_EQ (processor.keptStateOf (named).getStringAttribute ("presetName"),
+    EXPECT_EQ (processor.keptStateOf (named)["presetName"].toString(),
                juce::String::repeatedString ("a", 254) + juce::String::fromUTF8 ("\xf0\x9f\x98\x80"));
 }
 
