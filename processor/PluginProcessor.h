@@ -58,7 +58,7 @@ public:
     juce::XmlElement getStateAsXml();
     void loadStateFromXml (const juce::XmlElement* xml);
     // What the plug-in keeps of a state element, as the active slot's tree and
-    // in presetName: as much as its own writing of it can always read back.
+    // in presetName: no more than its own writing of it is always read back from.
     juce::ValueTree keptStateOf (const juce::XmlElement& xml) const;
     // True for a state element; the tag is compared without regard to case.
     static bool isStateElement (const juce::XmlElement* xml);
