@@ -94,7 +94,7 @@ void ComparisonSlots::loadPreset (const juce::XmlElement& state, const juce::Str
     processor.setPresetName (name);
     processor.masterPresetModified->setValueNotifyingHost (0.0f);
 
-    const auto loaded = juce::ValueTree::fromXml (state);
+    const auto loaded = processor.keptStateOf (state);
     const bool b = activeIsB();
     const juce::ScopedLock lock (processor.getStateLock());
     slot (b).copyPropertiesFrom (loaded, &undoManager (b));

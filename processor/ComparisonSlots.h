@@ -52,7 +52,7 @@ public:
 
     // Applies a preset's state element under the given name, telling the
     // host; the preset is then unmodified and the active slot holds exactly
-    // the element's attributes.
+    // the element's attributes that the processor keeps.
     void loadPreset (const juce::XmlElement& state, const juce::String& name);
 
     // Writes the current state, unmodified and under the target's name, to

@@ -266,9 +266,9 @@ long long decimalOrder (std::string_view number)
 // The text's leading decimal number, read as the framework reads one but
 // without its exponent overflow. std::from_chars ignores the locale, takes
 // no exponent as undefined behaviour and reads "nan" and "inf" as not finite.
-std::optional<double> leadingNumber (const juce::String& text)
+std::optional<double> leadingNumber (std::string utf8)
 {
-    const auto utf8 = text.trimStart().toStdString();
+    std::replace (utf8.begin(), utf8.end(), ',', '.');
     const auto* begin = utf8.data();
     const auto* end = begin + utf8.size();
 
@@ -431,11 +431,20 @@ std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file)
     return {};
 }
 
+std::optional<double> readNumber (const juce::String& text)
+{
+    const auto trimmed = text.trimStart();
+    if (trimmed.getNumBytesAsUTF8() > (size_t) longestNumberText)
+        return std::nullopt;
+
+    return leadingNumber (trimmed.toStdString());
+}
+
 std::optional<double> readNumber (const juce::XmlElement& xml, const juce::String& attributeName)
 {
     if (! xml.hasAttribute (attributeName))
         return std::nullopt;
 
-    return leadingNumber (xml.getStringAttribute (attributeName));
+    return readNumber (xml.getStringAttribute (attributeName));
 }
 } // namespace GuardedXml

@@ -67,10 +67,21 @@ std::optional<juce::MemoryBlock> readSmallRegularFile (const juce::File& file);
 // can make the parser open other files.
 std::unique_ptr<juce::XmlElement> parseFile (const juce::File& file);
 
-// The attribute's leading decimal number, read as the framework reads one
-// (leading white space skipped, text that does not begin with a number reads
-// as 0) but without its exponent overflow: none when the attribute is
-// missing, names NaN or infinity, or lies beyond double range; a number too
-// tiny for a double reads as 0.
+// The longest text that counts as a number. The plug-in stores at most 23
+// characters ("-1.234567890123456e-300"); anything longer is no number of its
+// own, and reading it would only take time.
+constexpr int longestNumberText = 64;
+
+// The text's leading decimal number, read as the framework reads one (leading
+// white space skipped, text that does not begin with a number reads as 0),
+// but with a comma read as the decimal point, as earlier builds wrote it under
+// a decimal-comma locale (no number the plug-in writes has a thousands
+// separator), and without the framework's exponent overflow: none when the
+// text after its leading white space is longer than longestNumberText bytes,
+// names NaN or infinity, or lies beyond double range; a number too tiny for a
+// double reads as 0. The same under any process locale.
+std::optional<double> readNumber (const juce::String& text);
+
+// readNumber of the attribute's text; none when the attribute is missing.
 std::optional<double> readNumber (const juce::XmlElement& xml, const juce::String& attributeName);
 } // namespace GuardedXml

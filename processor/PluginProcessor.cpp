@@ -4,13 +4,52 @@
 #include "StoredNumbers.h"
 #include "GainPieces.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace
 {
+// The decimals the framework shows for a parameter with this interval.
+int decimalPlacesShownFor (float interval)
+{
+    if (juce::approximatelyEqual (std::abs (interval - std::floor (interval)), 0.0f))
+        return 0;
+
+    int places = 7;
+    for (auto digits = std::abs (juce::roundToInt (interval * std::pow (10.0, places))); digits % 10 == 0 && places > 0; digits /= 10)
+        --places;
+    return places;
+}
+
+// The framework's text for a value ("-3.2", and "%g" when it shows no
+// decimals), but the same under any process locale: its stream takes the
+// global C++ locale and would show "-3,2", which its reader then takes for -3.
+juce::String textOfValue (float value, int decimals, int maximumLength)
+{
+    char buffer[64];
+    const auto written = decimals > 0
+                             ? std::to_chars (std::begin (buffer), std::end (buffer), (double) value, std::chars_format::fixed, decimals)
+                             : std::to_chars (std::begin (buffer), std::end (buffer), (double) value, std::chars_format::general, 6);
+    const juce::String text (buffer, (size_t) (written.ptr - buffer));
+    return maximumLength > 0 ? text.substring (0, maximumLength) : text;
+}
+
+// Text typed or sent by a host, with a point or a comma as the decimal mark.
+float valueOfText (const juce::String& text)
+{
+    return (float) GuardedXml::readNumber (text).value_or (0.0);
+}
+
 juce::AudioParameterFloat* makeFloat (const char* id, const char* label, float start, float end, float interval, float defaultValue)
 {
+    const auto decimals = decimalPlacesShownFor (interval);
     return new juce::AudioParameterFloat (juce::ParameterID { id, 0 }, id,
-                                          juce::NormalisableRange<float> (start, end, interval),
-                                          defaultValue, juce::AudioParameterFloatAttributes().withLabel (label));
+                                          juce::NormalisableRange<float> (start, end, interval), defaultValue,
+                                          juce::AudioParameterFloatAttributes()
+                                              .withLabel (label)
+                                              .withStringFromValueFunction ([decimals] (float value, int maximumLength)
+                                                                            { return textOfValue (value, decimals, maximumLength); })
+                                              .withValueFromStringFunction (valueOfText));
 }
 
 juce::AudioParameterBool* makeBool (const char* id, const char* label, bool defaultValue)
@@ -630,6 +669,37 @@ std::optional<float> readNormalisedValue (const juce::XmlElement& xml, const juc
     return std::nullopt;
 }
 
+// What of a state element the plug-in keeps is bounded so that its own
+// writing of it (every character it escapes a reference, every '=' counted)
+// is always read back: the preset name is cut to the 255 characters of the
+// longest file name, which escape to at most 255 references in 2.6 KB; the
+// parameters' attributes and up to 64 others are kept when their names and
+// values are short plain ASCII that is written as it stands, as every number
+// and version text is. With the declaration and the tag that is at most 332
+// '=' and 255 references in under 14 KB, well within what the reader takes.
+const juce::Identifier presetNameProperty { "presetName" };
+constexpr int longestPresetName = 255;
+constexpr int mostOtherAttributes = 64;
+constexpr int longestPlainText = 64;
+
+bool isPlainText (const juce::String& text, const char* punctuation)
+{
+    int length = 0;
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++length)
+    {
+        const auto c = p.getAndAdvance();
+        if (length == longestPlainText || c >= 128
+            || ! (juce::CharacterFunctions::isLetterOrDigit ((char) c) || std::strchr (punctuation, (int) c) != nullptr))
+            return false;
+    }
+    return true;
+}
+
+bool isPlainAttribute (const juce::String& name, const juce::String& value)
+{
+    return isPlainText (name, "_-:.") && isPlainText (value, " .,+-_:;");
+}
+
 // Call with the state lock held.
 juce::ValueTree& activeSlot (Tovan470AudioProcessor& processor)
 {
@@ -682,21 +752,59 @@ bool Tovan470AudioProcessor::isStateElement (const juce::XmlElement* xml)
     return xml != nullptr && xml->getTagName().equalsIgnoreCase (stateTag);
 }
 
+juce::ValueTree Tovan470AudioProcessor::keptStateOf (const juce::XmlElement& xml) const
+{
+    // Through a tree: its properties, unlike an element's attributes, are
+    // reached by index without a walk.
+    const auto whole = juce::ValueTree::fromXml (xml);
+    juce::ValueTree kept (whole.getType());
+    int others = 0;
+
+    for (int i = 0; i < whole.getNumProperties(); ++i)
+    {
+        const auto name = whole.getPropertyName (i);
+        const auto value = whole[name].toString();
+
+        if (name == presetNameProperty)
+            kept.setProperty (name, value.substring (0, longestPresetName), nullptr);
+        else if (isPlainAttribute (name.toString(), value) && (isParameterName (name) || ++others <= mostOtherAttributes))
+            kept.setProperty (name, value, nullptr);
+    }
+
+    return kept;
+}
+
+bool Tovan470AudioProcessor::isParameterName (const juce::Identifier& name) const
+{
+    for (auto* parameter : getParameters())
+        if (name.toString() == parameter->getName (256))
+            return true;
+    return false;
+}
+
 void Tovan470AudioProcessor::loadStateFromXml (const juce::XmlElement* xml)
 {
     if (! isStateElement (xml))
         return;
 
-    auto name = xml->getStringAttribute ("presetName");
-    auto tree = juce::ValueTree::fromXml (*xml);
+    // Everything is read and checked before the callback lock is taken, so
+    // a block waiting for it waits only while the values are applied.
+    auto tree = keptStateOf (*xml);
+    auto name = tree[presetNameProperty].toString();
+
+    const auto& parameters = getParameters();
+    std::vector<std::optional<float>> values;
+    values.reserve ((size_t) parameters.size());
+    for (auto* parameter : parameters)
+        values.push_back (readNormalisedValue (*xml, parameter->getName (256)));
 
     // Hosts restore on threads of their choosing; a block sees all of the
     // values or none of them, and never a chain being reset.
     const juce::ScopedLock sl (getCallbackLock());
 
-    for (auto* parameter : getParameters())
-        if (const auto value = readNormalisedValue (*xml, parameter->getName (256)))
-            parameter->setValue (*value);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i].has_value())
+            parameters[(int) i]->setValue (*values[i]);
 
     {
         // What they replace is freed after the lock.

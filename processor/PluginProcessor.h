@@ -62,6 +62,9 @@ public:
     // State element shared by the host state, preset files and the A/B slots.
     juce::XmlElement getStateAsXml();
     void loadStateFromXml (const juce::XmlElement* xml);
+    // What the plug-in keeps of a state element, as the active slot's tree and
+    // in presetName: no more than its own writing of it is always read back from.
+    juce::ValueTree keptStateOf (const juce::XmlElement& xml) const;
     // True for a state element; the tag is compared without regard to case.
     static bool isStateElement (const juce::XmlElement* xml);
     // How preset and preferences files are written.
@@ -128,6 +131,7 @@ private:
     void initComparisonSlots();
     void initPluginFolders();
     void loadPrefs();
+    bool isParameterName (const juce::Identifier& name) const;
 
     //==========================================================================
     // Signal chain

@@ -2,6 +2,7 @@
 #include "SignalTestKit.h"
 #include "BinaryXmlBlock.h"
 #include "HostileXmlTexts.h"
+#include "LocaleTestKit.h"
 #include "TempHome.h"
 #include <gtest/gtest.h>
 
@@ -160,4 +161,61 @@ TEST (HostState, RestoresWhilePlayingKeepTheAudioWhole)
         EXPECT_LT (whole.stepRatio, 1.5f) << (enabled ? "on" : "off");
         EXPECT_LE (whole.longestDip, 480) << (enabled ? "on" : "off");
     }
+}
+
+// A host state whose preset name, in single quotes, holds 1100 '"': the
+// module's own save of it, each one written "&quot;", is restored into a
+// second instance with every value.
+TEST (HostState, AStateTheModuleAcceptsIsRestoredFromItsOwnSave)
+{
+    TempHome home;
+    juce::String error;
+    auto first = tovan_test::loadBuiltPlugin (48000.0, 512, &error);
+    ASSERT_NE (first, nullptr) << error;
+
+    const auto quotes = repeated ("\"", 1100);
+    const auto text = "<TOVAN470SETTINGS presetName='" + quotes + "' mix='0.3' pluginEnabled='0.0' eq50='0.125'"
+                      " eq800='0.625' eq12500='1.0' masterPresetModified='1.0'/>";
+    const auto state = hostStateHolding (hostBlockWith ({ text.data(), text.size() }));
+    first->setStateInformation (state.getData(), (int) state.getSize());
+    runOneBlock (*first);
+
+    juce::MemoryBlock saved;
+    first->getStateInformation (saved);
+    auto second = tovan_test::loadBuiltPlugin (48000.0, 512, &error);
+    ASSERT_NE (second, nullptr) << error;
+    second->setStateInformation (saved.getData(), (int) saved.getSize());
+    runOneBlock (*second);
+
+    const std::pair<const char*, float> expected[] = { { "mix", 0.3f }, { "pluginEnabled", 0.0f }, { "eq50", 0.125f },
+                                                       { "eq800", 0.625f }, { "eq12500", 1.0f }, { "masterPresetModified", 1.0f } };
+    for (const auto& [name, value] : expected)
+        EXPECT_FLOAT_EQ (tovan_test::parameterNamed (*second, name)->getValue(), value) << name;
+
+    juce::MemoryBlock resaved;
+    second->getStateInformation (resaved);
+    const auto inner = tovan_test::processorStateInside (resaved);
+    ASSERT_NE (inner, nullptr);
+    EXPECT_EQ (inner->getStringAttribute ("presetName"), juce::String (quotes.substr (0, 255)));
+}
+
+// The host shows a band's value and reads typed text through the module,
+// under a process locale with a decimal comma.
+TEST (HostState, ParameterTextUnderACommaLocale)
+{
+    TempHome home;
+    juce::String error;
+    auto plugin = tovan_test::loadBuiltPlugin (48000.0, 512, &error);
+    ASSERT_NE (plugin, nullptr) << error;
+    auto* eq50 = tovan_test::parameterNamed (*plugin, "eq50");
+    auto* mix = tovan_test::parameterNamed (*plugin, "mix");
+    ASSERT_NE (eq50, nullptr);
+    ASSERT_NE (mix, nullptr);
+
+    const GlobalLocale comma (commaLocale());
+    const auto minus3point2 = (-3.2f + 8.0f) / 16.0f;
+    EXPECT_EQ (eq50->getText (minus3point2, 1024), "-3.2");
+    for (const auto* typed : { "-3.2", "-3,2" })
+        EXPECT_NEAR (eq50->getValueForText (typed), minus3point2, 1.0e-5f) << typed;
+    EXPECT_NEAR (mix->getValueForText ("81,3"), 0.813f, 1.0e-5f);
 }

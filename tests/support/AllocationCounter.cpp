@@ -17,16 +17,17 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volati
 namespace
 {
 thread_local bool counting = false;
-thread_local std::size_t allocations = 0;
+thread_local std::atomic<std::size_t> allocations { 0 };
 
 void noteAllocation()
 {
     if (counting)
-        ++allocations;
+        allocations.fetch_add (1, std::memory_order_relaxed);
 }
 } // namespace
 
 tovan_test::AllocationCountingScope::AllocationCountingScope()
+    : counter (&allocations)
 {
     allocations = 0;
     counting = true;
@@ -34,7 +35,7 @@ tovan_test::AllocationCountingScope::AllocationCountingScope()
 
 tovan_test::AllocationCountingScope::~AllocationCountingScope() { counting = false; }
 
-std::size_t tovan_test::AllocationCountingScope::count() const { return allocations; }
+std::size_t tovan_test::AllocationCountingScope::count() const { return counter->load(); }
 
 #if TOVAN_COUNT_THROUGH_SANITIZER
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 namespace tovan_test
@@ -19,5 +20,8 @@ public:
 
     AllocationCountingScope (const AllocationCountingScope&) = delete;
     AllocationCountingScope& operator= (const AllocationCountingScope&) = delete;
+
+private:
+    const std::atomic<std::size_t>* counter;
 };
 } // namespace tovan_test

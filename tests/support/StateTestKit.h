@@ -1,6 +1,8 @@
 #pragma once
 
 #include "PluginProcessor.h"
+#include "ComparisonSlots.h"
+#include "PresetLibrary.h"
 #include "BinaryData.h"
 #include "BinaryXmlBlock.h"
 #include <gtest/gtest.h>
@@ -90,6 +92,20 @@ inline juce::MemoryBlock hostBlockOf (Tovan470AudioProcessor& processor)
 inline void restore (Tovan470AudioProcessor& processor, const juce::MemoryBlock& block)
 {
     processor.setStateInformation (block.getData(), (int) block.getSize());
+}
+
+// Loads a preset file as the editor does, through the comparison slots; false
+// when the file gives no state element.
+inline bool loadPresetFile (Tovan470AudioProcessor& processor, const juce::File& file, const juce::String& name)
+{
+    const auto preset = PresetLibrary::read (file);
+    if (preset == nullptr)
+        return false;
+
+    juce::UndoManager undoA, undoB;
+    ComparisonSlots slots { processor, undoA, undoB };
+    slots.loadPreset (*preset, name);
+    return true;
 }
 
 inline void loadStateText (Tovan470AudioProcessor& processor, const juce::String& xmlText)

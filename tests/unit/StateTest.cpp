@@ -1,7 +1,17 @@
 #include "StateTestKit.h"
+#include "AllocationCounter.h"
+#include "HostileXmlTexts.h"
 #include "PresetLibrary.h"
+#include "StoredNumbers.h"
 #include "TempHome.h"
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace tovan_test;
 
@@ -333,3 +343,222 @@ TEST_P (LongestNames, AreReadBack)
 
 INSTANTIATE_TEST_SUITE_P (State, LongestNames, ::testing::Values ("&<>\"\t", "="),
                           [] (const auto& param) { return param.index == 0 ? std::string ("Escaped") : std::string ("EqualsSigns"); });
+
+//==============================================================================
+// Whatever a state the plug-in accepts holds, its own save of it is read back
+// with every value: what it keeps of the preset name and of any other text is
+// bounded on the way in to what its writing can always be read back from.
+namespace
+{
+struct KeptTextCase
+{
+    const char* what;
+    std::string presetName;
+    std::string furtherAttributes;
+};
+
+inline void PrintTo (const KeptTextCase& c, std::ostream* out) { *out << c.what; }
+
+// Every host-visible value off its default, the name in single quotes (so
+// that a '"' takes no reference on the way in) and no declaration, so the
+// plug-in's own save, with one, is the longer text.
+std::string stateText (const std::string& presetName, const std::string& furtherAttributes)
+{
+    return "<TOVAN470SETTINGS presetName='" + presetName + "' mix='0.3' pluginEnabled='0.0' eq50='0.125' eq130='0.25'"
+           " eq320='0.375' eq800='0.625' eq2000='0.75' eq5000='0.875' eq12500='1.0' masterPresetModified='1.0'"
+           + furtherAttributes + "/>";
+}
+
+juce::MemoryBlock bytesOf (const std::string& text) { return { text.data(), text.size() }; }
+
+// A name that makes the state text just fit the reader's bound.
+std::string largestName()
+{
+    return std::string (GuardedXml::largestText - 1 - stateText ({}, {}).size(), 'a');
+}
+
+// A preset load leaves the preset unmodified.
+void expectValuesOfTheStateText (Tovan470AudioProcessor& processor, float modified = 1.0f)
+{
+    const std::pair<juce::AudioProcessorParameter*, float> expected[] = {
+        { processor.mix, 0.3f }, { processor.pluginEnabled, 0.0f }, { processor.eq50, 0.125f }, { processor.eq130, 0.25f },
+        { processor.eq320, 0.375f }, { processor.eq800, 0.625f }, { processor.eq2000, 0.75f }, { processor.eq5000, 0.875f },
+        { processor.eq12500, 1.0f }, { processor.masterPresetModified, modified }
+    };
+    for (const auto& [parameter, value] : expected)
+        EXPECT_NEAR (normalised (parameter), value, 1.0e-6f) << parameter->getName (256);
+}
+
+// The slot as the framework writes it, in both forms the plug-in writes
+// elements, read back through the guard.
+void expectTheSlotReadsBack (const juce::ValueTree& slot)
+{
+    const auto xml = StoredNumbers::createXml (slot);
+    ASSERT_NE (xml, nullptr);
+
+    for (const auto& format : { juce::XmlElement::TextFormat().singleLine(), Tovan470AudioProcessor::fileFormat() })
+    {
+        const auto text = xml->toString (format);
+        const auto reread = GuardedXml::parse (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        ASSERT_NE (reread, nullptr) << text.getNumBytesAsUTF8() << " bytes";
+        EXPECT_TRUE (reread->isEquivalentTo (xml.get(), false));
+    }
+}
+} // namespace
+
+class KeptText : public ::testing::TestWithParam<KeptTextCase> {};
+
+TEST_P (KeptText, IsReadBackFromThePlugInsOwnSave)
+{
+    const auto& c = GetParam();
+    const auto text = stateText (c.presetName, c.furtherAttributes);
+    ASSERT_LE (text.size(), GuardedXml::largestText);
+    const auto expectedName = juce::String::fromUTF8 (c.presetName.data(), (int) c.presetName.size()).substring (0, 255);
+
+    TempHome home;
+    Tovan470AudioProcessor first;
+    restore (first, hostBlockWith (bytesOf (text)));
+    expectValuesOfTheStateText (first);
+    EXPECT_EQ (first.presetName, expectedName);
+    expectTheSlotReadsBack (first.presetA);
+
+    Tovan470AudioProcessor second;
+    restore (second, hostBlockOf (first));
+    expectValuesOfTheStateText (second);
+    EXPECT_EQ (second.presetName, expectedName);
+
+    // The same text as a preset file, and the plug-in's own preset file of it.
+    const auto hostileFile = home.pluginFolder().getChildFile ("Hostile.xml");
+    const auto ownFile = home.pluginFolder().getChildFile ("Own.xml");
+    ASSERT_TRUE (writeExactly (hostileFile, bytesOf (text)));
+    ASSERT_TRUE (PresetLibrary::write (first.getStateAsXml(), ownFile));
+
+    for (const auto& file : { hostileFile, ownFile })
+    {
+        SCOPED_TRACE (file.getFileName());
+        Tovan470AudioProcessor loader;
+        ASSERT_TRUE (loadPresetFile (loader, file, "Kept"));
+        expectValuesOfTheStateText (loader, 0.0f);
+        expectTheSlotReadsBack (loader.presetA);
+        EXPECT_EQ (loader.presetA.getProperty ("presetName").toString(), expectedName);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    State, KeptText,
+    ::testing::Values (
+        KeptTextCase { "1100 double quotes", repeated ("\"", 1100), {} },
+        KeptTextCase { "1100 greater-than signs", repeated (">", 1100), {} },
+        KeptTextCase { "1100 line breaks", repeated ("\n", 1100), {} },
+        KeptTextCase { "1100 tabs", repeated ("\t", 1100), {} },
+        KeptTextCase { "1100 accented letters", repeated ("\xc3\xa9", 1100), {} },
+        KeptTextCase { "accented letters past 255 bytes", repeated ("\xc3\xa9", 200), {} },
+        KeptTextCase { "a name that fills the text", largestName(), {} },
+        KeptTextCase { "further attribute of 1100 double quotes", "Quoted", " note='" + repeated ("\"", 1100) + "'" },
+        KeptTextCase { "further attribute that fills the text", "Long",
+                       " note='" + std::string (GuardedXml::largestText - 1 - stateText ("Long", " note=''").size(), 'n') + "'" }),
+    [] (const auto& testCase) { return lettersOf (testCase.param.what) + std::to_string (testCase.index); });
+
+// What the plug-in keeps of what it cannot write back: the attributes of a
+// factory preset, in their order, and a name cut at a character's boundary.
+TEST (State, KeptStateHoldsWhatItsSaveReadsBack)
+{
+    Tovan470AudioProcessor processor;
+    const auto preset = juce::parseXML (
+        R"(<TOVAN470SETTINGS pluginVersion="1.0.0" presetName="Init" inGain="0.5" outGain="0.5" mix="1.0" pluginEnabled="1.0"
+           eq50="0.5" eq130="0.5" eq320="0.5" eq800="0.5" eq2000="0.5" eq5000="0.5" eq12500="0.5" masterPresetLoaded="1.0"
+           masterPresetModified="0.0" isThemeGray="0.0" note="a&amp;b" long=")" + juce::String::repeatedString ("1", 65) + R"("/>)");
+    ASSERT_NE (preset, nullptr);
+    const auto kept = processor.keptStateOf (*preset);
+    juce::StringArray keptNames;
+    for (int i = 0; i < kept.getNumProperties(); ++i)
+        keptNames.add (kept.getPropertyName (i).toString());
+    EXPECT_EQ (keptNames, juce::StringArray ({ "pluginVersion", "presetName", "inGain", "outGain", "mix", "pluginEnabled",
+                                                           "eq50", "eq130", "eq320", "eq800", "eq2000", "eq5000", "eq12500",
+                                                           "masterPresetLoaded", "masterPresetModified", "isThemeGray" }));
+
+    juce::XmlElement named ("TOVAN470SETTINGS");
+    named.setAttribute ("presetName", juce::String::repeatedString ("a", 254) + juce::String::fromUTF8 ("\xf0\x9f\x98\x80\xc3\xa9"));
+    EXPECT_EQ (processor.keptStateOf (named)["presetName"].toString(),
+               juce::String::repeatedString ("a", 254) + juce::String::fromUTF8 ("\xf0\x9f\x98\x80"));
+}
+
+//==============================================================================
+// A number's text longer than any the plug-in writes is no number: the
+// parameter keeps its value, the rest of the state applies.
+TEST (State, ANumberOfAMillionDigitsIsNoNumber)
+{
+    Tovan470AudioProcessor processor;
+    *processor.mix = 20.0f;
+    const auto text = "<TOVAN470SETTINGS presetName='Long' mix='0.5" + std::string (1000000 - 3, '0') + "' eq50='0.25'/>";
+    restore (processor, hostBlockWith (bytesOf (text)));
+
+    EXPECT_EQ (processor.presetName, "Long");
+    EXPECT_EQ (normalised (processor.eq50), 0.25f);
+    EXPECT_FLOAT_EQ (processor.mix->get(), 20.0f);
+}
+
+namespace
+{
+// True while the thread sleeps in the kernel, as one waiting for a held lock
+// does. Reads /proc without allocating, so the thread cannot be waiting for
+// the allocator on this one's account.
+bool isAsleep (pid_t thread)
+{
+    char path[64];
+    std::snprintf (path, sizeof (path), "/proc/self/task/%d/stat", (int) thread);
+    const int fd = ::open (path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+
+    char text[1024];
+    const auto length = ::read (fd, text, sizeof (text));
+    ::close (fd);
+
+    // "tid (name) state ...", where the name may hold spaces and parentheses.
+    const std::string_view stat (text, length > 0 ? (size_t) length : 0);
+    const auto nameEnd = stat.rfind (')');
+    return nameEnd != std::string_view::npos && nameEnd + 2 < stat.size() && stat[nameEnd + 2] == 'S';
+}
+} // namespace
+
+// While a block holds the callback lock, a restore on another thread reads
+// and converts every value of the state and then only waits: once it has the
+// lock it allocates nothing, as reading the million digits would.
+TEST (State, ARestoreReadsItsValuesBeforeTheCallbackLock)
+{
+    const auto text = "<TOVAN470SETTINGS presetName='Long' mix='0.5" + std::string (1000000 - 3, '0') + "' eq50='0.25'/>";
+    const auto block = hostBlockWith (bytesOf (text));
+    Tovan470AudioProcessor processor;
+
+    std::atomic<pid_t> restoringThread { 0 };
+    std::atomic<const AllocationCountingScope*> restoringAllocations { nullptr };
+    std::atomic<bool> finished { false };
+    std::size_t allocationsInTheRestore = 0, allocationsBeforeTheLock = 0;
+    std::thread hostThread;
+    {
+        const juce::ScopedLock runningBlock (processor.getCallbackLock());
+        hostThread = std::thread ([&]
+        {
+            const AllocationCountingScope allocations;
+            restoringAllocations = &allocations;
+            restoringThread = (pid_t) ::syscall (SYS_gettid);
+            restore (processor, block);
+            allocationsInTheRestore = allocations.count();
+            finished = true;
+        });
+
+        while (! finished && (restoringThread == 0 || ! isAsleep (restoringThread)))
+            std::this_thread::yield();
+
+        if (finished)
+            ADD_FAILURE() << "the restore did not wait for the lock";
+        else
+            allocationsBeforeTheLock = restoringAllocations.load()->count();
+    }
+    hostThread.join();
+
+    EXPECT_GT (allocationsBeforeTheLock, 0u);
+    EXPECT_EQ (allocationsInTheRestore, allocationsBeforeTheLock);
+    EXPECT_EQ (normalised (processor.eq50), 0.25f);
+}

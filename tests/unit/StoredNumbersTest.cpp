@@ -1,4 +1,5 @@
 #include "ComparisonSlots.h"
+#include "LocaleTestKit.h"
 #include "PresetLibrary.h"
 #include "ProcessorTestKit.h"
 #include "StateTestKit.h"
@@ -8,43 +9,12 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <locale>
 #include <vector>
 
 using namespace tovan_test;
 
 namespace
 {
-// A decimal comma and grouped thousands, as a host or another plug-in may set
-// for the whole process; made here, so no system locale is needed.
-struct CommaPoint : std::numpunct<char>
-{
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-const std::locale& commaLocale()
-{
-    static const std::locale locale (std::locale::classic(), new CommaPoint);
-    return locale;
-}
-
-// Makes a locale the process's global C++ locale for as long as it lives.
-class GlobalLocale
-{
-public:
-    explicit GlobalLocale (const std::locale& locale)
-        : previous (std::locale::global (locale))
-    {}
-    ~GlobalLocale() { std::locale::global (previous); }
-
-private:
-    const std::locale previous;
-
-    JUCE_DECLARE_NON_COPYABLE (GlobalLocale)
-};
-
 // Settings whose texts all have a fraction, so a comma anywhere shows.
 void editSettings (Tovan470AudioProcessor& processor)
 {
@@ -275,4 +245,81 @@ TEST_F (UnderACommaLocale, ASwitchAppliesTheEditedSlot)
     ASSERT_NE (applied, nullptr);
     EXPECT_EQ (applied->toString(), classicText);
     expectSameHostValues (edited, processor);
+}
+
+//==============================================================================
+// Earlier builds wrote numbers with the framework's writer, which under a
+// decimal-comma locale writes "0,6875": every store so written reads back as
+// the values it was written from.
+namespace
+{
+// An element as the framework writes it under the comma locale.
+juce::XmlElement writtenUnderACommaLocale (const juce::Identifier& tag, const std::vector<std::pair<juce::String, double>>& values)
+{
+    const GlobalLocale comma (commaLocale());
+    juce::XmlElement xml (tag);
+    xml.setAttribute ("pluginVersion", "1.0.1");
+    for (const auto& [name, value] : values)
+        xml.setAttribute (name, value);
+    return xml;
+}
+
+juce::XmlElement earlierBuildsState (Tovan470AudioProcessor& source)
+{
+    std::vector<std::pair<juce::String, double>> values;
+    for (auto* parameter : source.getParameters())
+        values.emplace_back (parameter->getName (256), (double) parameter->getValue());
+
+    auto xml = writtenUnderACommaLocale ("TOVAN470SETTINGS", values);
+    xml.setAttribute ("presetName", "Comma");
+    return xml;
+}
+} // namespace
+
+class WrittenByAnEarlierBuild : public ::testing::Test
+{
+protected:
+    TempHome home;
+};
+
+TEST_F (WrittenByAnEarlierBuild, AHostStateReadsBack)
+{
+    Tovan470AudioProcessor writer;
+    editSettings (writer);
+    const auto state = earlierBuildsState (writer);
+    ASSERT_TRUE (state.getStringAttribute ("eq800").startsWith ("0,0062")) << state.getStringAttribute ("eq800");
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (state, block);
+    Tovan470AudioProcessor reader;
+    restore (reader, block);
+    expectSameHostValues (writer, reader);
+}
+
+TEST_F (WrittenByAnEarlierBuild, APresetFileReadsBack)
+{
+    Tovan470AudioProcessor writer;
+    editSettings (writer);
+    const auto file = writer.pluginFolder.getChildFile ("Comma.xml");
+    ASSERT_TRUE (earlierBuildsState (writer).writeTo (file, Tovan470AudioProcessor::fileFormat()));
+
+    Tovan470AudioProcessor reader;
+    ASSERT_TRUE (loadPresetFile (reader, file, "Comma"));
+    expectSameHostValues (writer, reader);
+}
+
+TEST_F (WrittenByAnEarlierBuild, APreferencesFileReadsBack)
+{
+    { Tovan470AudioProcessor firstStart; }
+    auto prefs = writtenUnderACommaLocale ("Tovan470Prefs", { { "oversamplingOnline", (double) 0.6f }, { "oversamplingOffline", (double) 0.8f } });
+    prefs.setAttribute ("showTooltips", 0);
+    prefs.setAttribute ("isThemeGray", 1);
+    ASSERT_EQ (prefs.getStringAttribute ("oversamplingOnline"), "0,6000000238418579");
+    ASSERT_TRUE (prefs.writeTo (home.prefsFile(), Tovan470AudioProcessor::fileFormat()));
+
+    Tovan470AudioProcessor next;
+    EXPECT_EQ (next.oversamplingOnline->get(), 4.0f);
+    EXPECT_EQ (next.oversamplingOffline->get(), 5.0f);
+    EXPECT_FALSE (next.showTooltips->get());
+    EXPECT_TRUE (next.isThemeGray->get());
 }
