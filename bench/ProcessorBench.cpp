@@ -142,7 +142,7 @@ void worstBlockAfterFactorChange (benchmark::State& state)
     timeWorstBlockAfter (state, [lower = false] (Tovan470AudioProcessor& processor, int rateIndex, auto&&) mutable {
         lower = ! lower;
         setPlain (*processor.oversamplingOnline, (float) (lower ? rateIndex - 1 : rateIndex));
-        processor.refreshOversampling();
+        processor.suspendAndRefreshProcessor();
     });
 }
 

@@ -415,7 +415,7 @@ void Tovan470AudioProcessorEditor::setOversamplingRate (juce::ComboBox* box)
     // Only a new rate in force is worth an engine, not a box that merely
     // shows the current one.
     if (! audioProcessor.engineMatchesRateInForce())
-        audioProcessor.refreshOversampling();
+        audioProcessor.suspendAndRefreshProcessor();
 }
 
 //==============================================================================

@@ -517,7 +517,7 @@ void Tovan470AudioProcessor::resetOversampling()
                           [this] (auto built, const EngineSpec& spec) { return installEngineNow (std::move (built), spec); });
 }
 
-void Tovan470AudioProcessor::refreshOversampling()
+void Tovan470AudioProcessor::suspendAndRefreshProcessor()
 {
     {
         const juce::ScopedLock lock (getCallbackLock());

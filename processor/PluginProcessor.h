@@ -52,8 +52,9 @@ public:
     void updateParameters();
     void resetOversampling();
     // After a new rate index: an engine for it is built here and takes over
-    // behind a short fade, while blocks go on.
-    void refreshOversampling();
+    // behind a short fade, while blocks go on; processing is not suspended,
+    // as a host fills the blocks it skips meanwhile with silence.
+    void suspendAndRefreshProcessor();
     // False once the rate index or quality in force differs from the newest engine's.
     bool engineMatchesRateInForce() const;
     int oversamplingFactorForIndex (int index) const;

@@ -178,7 +178,7 @@ TEST (Bypass, ReprepareWhileOffKeepsTheDelayedSignal)
             if (c.hostPrepare)
                 prepare (processor, rate, 256);
             else
-                processor.refreshOversampling();
+                processor.suspendAndRefreshProcessor();
         });
         const auto after = processor.getLatencySamples();
         EXPECT_EQ (after == before, c.fromIndex == c.toIndex) << c.what;

@@ -95,7 +95,7 @@ TEST (ChangesWhilePlaying, FactorChangesKeepTheAudioWhole)
                 if (block != changeAt)
                     return;
                 setPlain (*processor->oversamplingOnline, (float) c.toIndex);
-                processor->refreshOversampling();
+                processor->suspendAndRefreshProcessor();
             });
             EXPECT_EQ (processor->getLatencySamples(), referenceLatency (c.toIndex, false));
 
@@ -135,7 +135,7 @@ TEST (ChangesWhilePlaying, FactorChangesLeaveNoBlockSilent)
     for (int i = 0; i < 60; ++i)
     {
         setPlain (*processor->oversamplingOnline, i % 2 == 0 ? 4.0f : 2.0f);
-        processor->refreshOversampling();
+        processor->suspendAndRefreshProcessor();
         std::this_thread::sleep_for (std::chrono::milliseconds (2));
     }
     done = true;

@@ -116,7 +116,7 @@ TEST (Oversampling, RefreshRebuildsForNewRate)
     processOneBlock (processor);
 
     setPlain (*processor.oversamplingOnline, 5.0f);
-    processor.refreshOversampling();
+    processor.suspendAndRefreshProcessor();
     EXPECT_EQ (processor.getLatencySamples(), referenceLatency (5, false));
     EXPECT_FALSE (processor.isSuspended());
     processOneBlock (processor);
@@ -140,7 +140,7 @@ TEST (Oversampling, BlocksLongerThanAnnouncedRunInPieces)
         switch (rebuild)
         {
             case Rebuild::none: break;
-            case Rebuild::refresh: setPlain (*processor.oversamplingOnline, 4.0f); processor.refreshOversampling(); break;
+            case Rebuild::refresh: setPlain (*processor.oversamplingOnline, 4.0f); processor.suspendAndRefreshProcessor(); break;
             case Rebuild::modeSwitch: processor.setNonRealtime (true); break;
             case Rebuild::release: processor.releaseResources(); break;
         }

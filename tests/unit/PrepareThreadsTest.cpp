@@ -70,7 +70,7 @@ TEST (PrepareThreads, PreparesReleasesAndRateSwitchesRaceTheAudioThread)
     for (int i = 0; keepGoing (i, switches, started); ++i)
     {
         setPlain (*processor.oversamplingOnline, (float) (1 + random.nextInt (6)));
-        processor.refreshOversampling();
+        processor.suspendAndRefreshProcessor();
     }
 
     host.join();

@@ -56,8 +56,8 @@ TEST (RealtimeSafety, BlocksThroughAChangeAllocateNothing)
               auto state = p.getStateAsXml();
               p.loadStateFromXml (&state);
           } },
-        { "higher factor", [] (Tovan470AudioProcessor& p) { setPlain (*p.oversamplingOnline, 6.0f); p.refreshOversampling(); } },
-        { "lower factor", [] (Tovan470AudioProcessor& p) { setPlain (*p.oversamplingOnline, 1.0f); p.refreshOversampling(); } },
+        { "higher factor", [] (Tovan470AudioProcessor& p) { setPlain (*p.oversamplingOnline, 6.0f); p.suspendAndRefreshProcessor(); } },
+        { "lower factor", [] (Tovan470AudioProcessor& p) { setPlain (*p.oversamplingOnline, 1.0f); p.suspendAndRefreshProcessor(); } },
         { "longer host blocks", [] (Tovan470AudioProcessor& p) { prepare (p, 48000.0, 1024); } },
     };
 

@@ -160,7 +160,7 @@ TEST (Switching, ReprepareWhilePlayingContinuesTheSignal)
             if (hostPrepare)
                 prepare (*processor, rate, blockSize);
             else
-                processor->refreshOversampling();
+                processor->suspendAndRefreshProcessor();
             second = run (*processor, second, blockSize);
 
             juce::AudioBuffer<float> output (2, input.getNumSamples());
