@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the unit suite, the host suite (with the VST3 module it loads) and the
-# concurrency tests under ThreadSanitizer and under AddressSanitizer with UBSan,
-# and runs them; any finding fails the run.
+# Builds the unit suite, the host suite (with the VST3 module it loads), the
+# concurrency tests and the editor's audio tests under ThreadSanitizer and
+# under AddressSanitizer with UBSan, and runs them; any finding fails the run.
 # Usage: tools/sanitize.sh [thread] [address]   (both when none is given)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -51,9 +51,9 @@ run_tests() {
 # Every run goes to its end; any finding fails the whole.
 failed=()
 for kind in "${kinds[@]}"; do
-    echo "== $kind: unit and host suites, concurrency tests"
+    echo "== $kind: unit and host suites, concurrency and editor audio tests"
     run_tests "$(build_dir "$kind")" -L 'unit|host' || failed+=("$kind: unit and host suites")
-    run_tests "$(build_dir "$kind")" -R '^StateThreads\.' || failed+=("$kind: concurrency tests")
+    run_tests "$(build_dir "$kind")" -R '^(StateThreads|PresetLoadAudio)\.' || failed+=("$kind: concurrency and editor audio tests")
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
