@@ -62,8 +62,22 @@ if(TOVAN_HOST_TEST_SOURCES)
         Xtst)
     juce_generate_juce_header(tovan_host_tests)
     set_target_properties(tovan_host_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_dependencies(tovan_host_tests Tovan470_VST3)
+    # The bundle is loaded only when the tests run, so the program's own copy
+    # of the framework compiles alongside the plug-in rather than after it;
+    # tovan_test_programs (or the whole build) builds both.
     # The hosted editor is clicked with the display's real pointer, and its
     # buttons take the keyboard focus from any other test's window: alone.
     gtest_discover_tests(tovan_host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS host RUN_SERIAL TRUE)
+endif()
+
+# Every program the suites run, and the bundle the host tests load, in one
+# target, so that one build tool call builds them side by side: given several
+# targets at once, CMake's makefiles build them one after another.
+add_custom_target(tovan_test_programs)
+add_dependencies(tovan_test_programs tovan_unit_tests Tovan470_VST3 make_presets)
+if(TARGET tovan_gui_tests)
+    add_dependencies(tovan_test_programs tovan_gui_tests)
+endif()
+if(TARGET tovan_host_tests)
+    add_dependencies(tovan_test_programs tovan_host_tests)
 endif()

@@ -29,7 +29,7 @@ build() {
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVAN_SANITIZE="$1" -DTOVAN_BUILD_TESTS=ON \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" >/dev/null
     cmake --build "$build" -j "${TOVAN_JOBS:-$(nproc)}" \
-        --target tovan_unit_tests tovan_gui_tests tovan_host_tests make_presets >"$build/sanitize-build.log" 2>&1 \
+        --target tovan_test_programs >"$build/sanitize-build.log" 2>&1 \
         || { tail -n 50 "$build/sanitize-build.log"; return 1; }
 }
 
