@@ -34,13 +34,12 @@ build() {
 }
 
 pids=()
+# A build still running when the script stops early goes with it.
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 for kind in "${kinds[@]}"; do
     echo "== $kind: building in $(build_dir "$kind")"
     build "$kind" &
     pids+=($!)
-done
-for pid in "${pids[@]}"; do
-    wait "$pid"
 done
 
 run_tests() {
@@ -50,7 +49,10 @@ run_tests() {
 
 # Every run goes to its end; any finding fails the whole.
 failed=()
-for kind in "${kinds[@]}"; do
+for i in "${!kinds[@]}"; do
+    kind="${kinds[$i]}"
+    # The first build's suites run while the other build still compiles.
+    wait "${pids[$i]}"
     echo "== $kind: unit and host suites, concurrency and editor audio tests"
     run_tests "$(build_dir "$kind")" -L 'unit|host' || failed+=("$kind: unit and host suites")
     run_tests "$(build_dir "$kind")" -R '^(StateThreads|PresetLoadAudio)\.' || failed+=("$kind: concurrency and editor audio tests")
